@@ -1,0 +1,23 @@
+#include "duel/pictures.h"
+
+namespace duel {
+
+PictureShow show(Game& game, Picture picture) {
+    return game.ui.showPicture(game.rec.pasu + std::string(pictureFile(picture)));
+}
+
+void reportMissing(Game& game, Picture picture) {
+    game.rec.ret = game.ui.messageBox(
+        "画像ファイル" + std::string(pictureFile(picture)) +
+            "が見つかりません。画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。",
+        "エラー", BoxButtons::ok);
+    game.ui.endProgram(1);
+}
+
+void showOrEnd(Game& game, Picture picture) {
+    if (show(game, picture) != PictureShow::shown) {
+        reportMissing(game, picture);
+    }
+}
+
+} // namespace duel

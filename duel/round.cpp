@@ -1,0 +1,47 @@
+#include "duel/round.h"
+
+#include "duel/int16.h"
+#include "duel/pictures.h"
+#include "progression/lines.h"
+
+namespace duel {
+
+void startRound(Game& game) {
+    switch (show(game, Picture::hajime)) {
+    case PictureShow::missing:
+        reportMissing(game, Picture::hajime);
+    case PictureShow::unreadable:
+        return; // the round does not start and nothing else changes
+    case PictureShow::shown:
+        break;
+    }
+    game.rec.randamu = signalTimeDraw(game.random);
+    game.ui.setText(Slot::lblKakegoe, "いざ､勝負!");
+    game.ui.setEnabled(Button::cmdKiru, true);
+    game.ui.setEnabled(Button::cmdStart, false);
+    game.ui.setClock(Clock::Timer1, true);
+    progression::serihu(game);
+}
+
+namespace {
+
+// The signal shows on every tick while the big count equals the signal time; any failure of
+// the tick is reported as the signal picture missing.
+void tick(Game& game, std::int16_t signalTime, Picture signal) {
+    game.rec.kaunta = plusOne(game.rec.kaunta);
+    if (game.rec.kaundai == signalTime) {
+        showOrEnd(game, signal);
+    }
+    if (game.rec.kaunta == 10) {
+        game.rec.kaundai = plusOne(game.rec.kaundai);
+        game.rec.kaunta = 0;
+    }
+}
+
+} // namespace
+
+void tickTimer1(Game& game) { tick(game, game.rec.randamu, Picture::syoubu); }
+
+void tickTimer2(Game& game) { tick(game, game.rec.randamu2, Picture::kimari); }
+
+} // namespace duel

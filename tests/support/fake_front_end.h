@@ -1,0 +1,89 @@
+#pragma once
+
+#include "duel/front_end.h"
+#include "duel/game.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct Box {
+    std::string text;
+    std::string title;
+    duel::BoxButtons buttons;
+    std::map<duel::Slot, std::string> slotsShown; // what the window showed behind the box
+};
+
+// Thrown where the real window would end the process, so a test can check that nothing after
+// the report ran.
+struct ProgramEnded {
+    int exitCode;
+};
+
+// A recording window: keeps the slots' texts, the pictures shown, the boxes asked, and answers
+// boxes from a script (OK when the script is empty).
+class FakeFrontEnd : public duel::FrontEnd {
+  public:
+    std::map<duel::Slot, std::string> slots;
+    std::vector<std::string> pictures;                   // file names, in the order shown
+    std::map<std::string, duel::PictureShow> brokenFiles; // file name -> how it fails
+    std::vector<Box> boxes;
+    std::deque<std::int16_t> answers;
+    bool startEnabled = true;
+    bool kiruEnabled = true;
+    bool timer1 = true;
+    bool timer2 = true;
+    std::vector<std::string> events; // "box:<title>", "picture:<file>", "end"
+
+    void setText(duel::Slot slot, const std::string& text) override { slots[slot] = text; }
+    std::string text(duel::Slot slot) const override {
+        const auto it = slots.find(slot);
+        return it == slots.end() ? std::string() : it->second;
+    }
+    duel::PictureShow showPicture(const std::string& path) override;
+    std::int16_t messageBox(const std::string& text, const std::string& title,
+                            duel::BoxButtons buttons) override;
+    void setEnabled(duel::Button button, bool enabled) override {
+        (button == duel::Button::cmdStart ? startEnabled : kiruEnabled) = enabled;
+    }
+    void setClock(duel::Clock clock, bool on) override {
+        (clock == duel::Clock::Timer1 ? timer1 : timer2) = on;
+    }
+    std::string lastPicture() const { return pictures.empty() ? "" : pictures.back(); }
+    std::vector<std::string> boxTitles() const;
+
+  protected:
+    void quit(int exitCode) override {
+        events.push_back("end");
+        throw ProgramEnded{exitCode};
+    }
+};
+
+// Hands out a fixed signal time.
+class FixedRandom : public duel::RandomSource {
+  public:
+    std::deque<std::int16_t> signalTimes; // consumed one per draw; 5 when empty
+    double next() override;
+};
+
+// A game on the fake window, started up as the main window does, with an empty load.
+struct GameFixture {
+    duel::Counters ini;
+    FakeFrontEnd ui;
+    FixedRandom random;
+    duel::Game game{{}, ini, ui, random};
+
+    GameFixture();
+    // Starts a round and runs n ticks of the first-round clock.
+    void startAndTick(int ticks);
+    void tickClash(int ticks);
+    // Plays a first round with the given signal time and presses on the first tick that the
+    // signal shows: a win at every streak below 1001.
+    void win();
+};
+
+} // namespace testing_support
