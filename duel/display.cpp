@@ -2,7 +2,9 @@
 
 namespace duel {
 
-std::string decimal(std::int16_t value) { return std::to_string(value); }
+std::string decimal(std::int16_t value) {
+    return std::to_string(value);
+}
 
 void setMen(Game& game, std::int16_t men) {
     game.rec.men = men;
@@ -39,7 +41,9 @@ void endRun(Game& game) {
     setMiss(game, 0);
 }
 
-void setTitle(Game& game, const std::string& title) { game.ui.setText(Slot::lblSyougou, title); }
+void setTitle(Game& game, const std::string& title) {
+    game.ui.setText(Slot::lblSyougou, title);
+}
 
 void clearCounts(Game& game) {
     game.rec.kaundai = 0;

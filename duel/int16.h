@@ -10,7 +10,7 @@ namespace duel {
 // program with the run's statistics unsaved.
 constexpr std::int16_t plusOne(std::int16_t value) {
     return value == std::numeric_limits<std::int16_t>::max() ? value
-                                                              : static_cast<std::int16_t>(value + 1);
+                                                             : static_cast<std::int16_t>(value + 1);
 }
 
 } // namespace duel

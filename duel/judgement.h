@@ -24,10 +24,12 @@ constexpr JudgementTable seriaihanteiTable = {
     {Outcome::osoi, Outcome::osoi, Outcome::osoi},
 };
 
-constexpr int compare(std::int16_t a, std::int16_t b) { return a < b ? 0 : (a == b ? 1 : 2); }
+constexpr int compare(std::int16_t a, std::int16_t b) {
+    return a < b ? 0 : (a == b ? 1 : 2);
+}
 
-constexpr Outcome judge(const JudgementTable& table, std::int16_t kaundai,
-                        std::int16_t signalTime, std::int16_t kaunta, std::int16_t muzukasisa) {
+constexpr Outcome judge(const JudgementTable& table, std::int16_t kaundai, std::int16_t signalTime,
+                        std::int16_t kaunta, std::int16_t muzukasisa) {
     return table[compare(kaundai, signalTime)][compare(kaunta, muzukasisa)];
 }
 

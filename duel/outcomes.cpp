@@ -55,9 +55,13 @@ void lose(Game& game, const std::string& line) {
 
 } // namespace
 
-void make(Game& game) { lose(game, game.rec.makeserifu); }
+void make(Game& game) {
+    lose(game, game.rec.makeserifu);
+}
 
-void osoi(Game& game) { lose(game, "敵「おそいわぁっ！」"); }
+void osoi(Game& game) {
+    lose(game, "敵「おそいわぁっ！」");
+}
 
 void sikirinaosi(Game& game) {
     game.rec.ret = game.ui.messageBox("仕切りなおし！", "ふらいんぐ！", BoxButtons::ok);

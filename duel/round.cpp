@@ -40,8 +40,12 @@ void tick(Game& game, std::int16_t signalTime, Picture signal) {
 
 } // namespace
 
-void tickTimer1(Game& game) { tick(game, game.rec.randamu, Picture::syoubu); }
+void tickTimer1(Game& game) {
+    tick(game, game.rec.randamu, Picture::syoubu);
+}
 
-void tickTimer2(Game& game) { tick(game, game.rec.randamu2, Picture::kimari); }
+void tickTimer2(Game& game) {
+    tick(game, game.rec.randamu2, Picture::kimari);
+}
 
 } // namespace duel

@@ -16,6 +16,8 @@ constexpr std::int64_t ticksDue(std::chrono::nanoseconds sinceStart) {
 }
 
 // The instant tick number n falls due, counted from the clock's start.
-constexpr std::chrono::nanoseconds dueTimeOfTick(std::int64_t n) { return tickPeriod * n; }
+constexpr std::chrono::nanoseconds dueTimeOfTick(std::int64_t n) {
+    return tickPeriod * n;
+}
 
 } // namespace duel

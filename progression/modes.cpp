@@ -12,9 +12,9 @@ void applyModeValues(duel::DuelRecord& rec, const ModeRow& row) {
 }
 
 void changeMode(duel::Game& game, Mode mode) {
-    game.rec.ret = game.ui.messageBox(
-        "モードを変更すると現在のスコアがゼロになります。よろしいですか？", "モード変更の確認",
-        duel::BoxButtons::okCancel);
+    game.rec.ret =
+        game.ui.messageBox("モードを変更すると現在のスコアがゼロになります。よろしいですか？",
+                           "モード変更の確認", duel::BoxButtons::okCancel);
     if (game.rec.ret != duel::answer::ok) {
         return;
     }

@@ -25,7 +25,9 @@ constexpr ModeRow modeTable[] = {
     {Mode::hard, "mode: hard", 6, 5, 4, 3, 3},
 };
 
-constexpr const ModeRow& modeRow(Mode mode) { return modeTable[static_cast<int>(mode)]; }
+constexpr const ModeRow& modeRow(Mode mode) {
+    return modeTable[static_cast<int>(mode)];
+}
 
 // The enemy speeds and the false-start limit of the row; modo is left alone.
 void applyModeValues(duel::DuelRecord& rec, const ModeRow& row);

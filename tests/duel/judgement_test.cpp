@@ -54,9 +54,9 @@ const std::string tooSlow = "敗れたり…:敵「おそいわぁっ！」";
 
 // Signal time 5 and enemy speed 8 (streak 0): the windows counted in ticks from the start.
 TEST(judgement, reaction_windows_of_a_first_round) {
-    const WindowCase cases[] = {{0, falseStart},  {49, falseStart}, {50, win},
-                                {51, win},        {57, win},        {58, "clash"},
-                                {59, loss},       {60, tooSlow},    {75, tooSlow}};
+    const WindowCase cases[] = {{0, falseStart}, {49, falseStart}, {50, win},
+                                {51, win},       {57, win},        {58, "clash"},
+                                {59, loss},      {60, tooSlow},    {75, tooSlow}};
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.ticks);
         GameFixture f;

@@ -2,9 +2,8 @@
 #include "duel/round.h"
 #include "tests/support/fake_front_end.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using duel::PictureShow;
 using duel::Slot;
@@ -32,7 +31,7 @@ TEST(outcomes, win_raises_streak_and_best_but_keeps_misses) {
 TEST(outcomes, best_ever_changes_only_when_the_streak_passes_it) {
     GameFixture f;
     f.ini.saikouti = 3;
-    f.ui.slots[Slot::lblMax] = "3";
+    f.ui.texts[Slot::lblMax] = "3";
     f.win();
     f.win();
     EXPECT_EQ(f.ui.text(Slot::lblMax), "3");
@@ -48,7 +47,7 @@ TEST(outcomes, loss_and_too_slow_end_the_run_and_the_title) {
         GameFixture f;
         f.win();
         f.game.rec.miss = 1;
-        f.ui.slots[Slot::lblSyougou] = "旗本";
+        f.ui.texts[Slot::lblSyougou] = "旗本";
         f.random.signalTimes = {5};
         f.startAndTick(ticks);
         duel::press(f.game);
@@ -64,7 +63,7 @@ TEST(outcomes, fourth_false_start_in_normal_ends_the_run) {
     GameFixture f;
     f.win();
     f.win();
-    f.ui.slots[Slot::lblSyougou] = "旗本";
+    f.ui.texts[Slot::lblSyougou] = "旗本";
     f.ui.pictures.clear();
     for (int miss = 1; miss <= 3; ++miss) {
         f.startAndTick(3);
@@ -165,9 +164,10 @@ TEST(outcomes, a_missing_picture_is_reported_and_nothing_runs_after_it) {
         ASSERT_GE(f.ui.events.size(), 2u);
         EXPECT_EQ(f.ui.events.back(), "end");
         EXPECT_EQ(f.ui.events[f.ui.events.size() - 2], "box:エラー");
-        EXPECT_EQ(f.ui.boxes.back().text,
-                  "画像ファイル" + c.file +
-                      "が見つかりません。画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。");
+        EXPECT_EQ(
+            f.ui.boxes.back().text,
+            "画像ファイル" + c.file +
+                "が見つかりません。画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。");
         EXPECT_EQ(f.ui.boxes.back().buttons, duel::BoxButtons::ok);
         EXPECT_EQ(f.ui.text(Slot::lblIma), "0"); // a win's later steps never ran
     }

@@ -3,9 +3,8 @@
 #include "duel/round.h"
 #include "tests/support/fake_front_end.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using duel::Slot;
 using testing_support::GameFixture;
@@ -22,8 +21,8 @@ class ScriptedRandom : public duel::RandomSource {
 };
 
 TEST(round, signal_time_draw_stays_within_3_to_8) {
-    const std::pair<double, std::int16_t> draws[] = {
-        {0.0, 3}, {0.1666, 3}, {0.1667, 4}, {0.5, 6}, {0.99999, 8}, {1.0, 8}};
+    const std::pair<double, std::int16_t> draws[] = {{0.0, 3}, {0.1666, 3},  {0.1667, 4},
+                                                     {0.5, 6}, {0.99999, 8}, {1.0, 8}};
     for (const auto& [r, expected] : draws) {
         ScriptedRandom random(r);
         EXPECT_EQ(duel::signalTimeDraw(random), expected) << r;

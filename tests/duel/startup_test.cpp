@@ -22,12 +22,14 @@ struct FreshWindow {
     bool loaded = false;
 
     FreshWindow() {
-        ui.slots[Slot::lblMode] = "もおど:";
-        ui.slots[Slot::lblMiss] = "失敗:";
-        ui.slots[Slot::lblSyougou] = "素浪人";
-        ui.slots[Slot::lblIma] = "0";
+        ui.texts[Slot::lblMode] = "もおど:";
+        ui.texts[Slot::lblMiss] = "失敗:";
+        ui.texts[Slot::lblSyougou] = "素浪人";
+        ui.texts[Slot::lblIma] = "0";
     }
-    void load() { duel::startUp(game, "/game/", [this] { loaded = true; }); }
+    void load() {
+        duel::startUp(game, "/game/", [this] { loaded = true; });
+    }
 };
 
 TEST(startup, leaves_the_window_between_rounds_in_normal_mode) {

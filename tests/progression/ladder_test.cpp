@@ -13,7 +13,7 @@ namespace {
 struct RungCase {
     std::int16_t streak;
     std::string title;
-    int counter; // index of the milestone counter raised, or -1
+    int counter;                    // index of the milestone counter raised, or -1
     std::vector<std::string> boxes; // titles after the win's own box
 };
 
@@ -73,8 +73,8 @@ TEST(ladder, bonus_clears_the_misses_right_after_its_box) {
     f.game.rec.men = 69;
     duel::setMiss(f.game, 2);
     f.win();
-    ASSERT_EQ(f.ui.boxTitles(), (std::vector<std::string>{"勝利！", "ボーナス", "お知らせ",
-                                                          "おめでとう"}));
+    ASSERT_EQ(f.ui.boxTitles(),
+              (std::vector<std::string>{"勝利！", "ボーナス", "お知らせ", "おめでとう"}));
     EXPECT_EQ(f.ui.boxes[1].slotsShown[Slot::lblMiss], "miss: 2");
     EXPECT_EQ(f.ui.boxes[2].slotsShown[Slot::lblMiss], "miss: 0");
     EXPECT_EQ(f.ui.text(Slot::lblMiss), "miss: 0");
@@ -85,7 +85,7 @@ TEST(ladder, other_streaks_change_nothing) {
         SCOPED_TRACE(streak);
         GameFixture f;
         f.game.rec.men = static_cast<std::int16_t>(streak - 1);
-        f.ui.slots[Slot::lblSyougou] = "川向こうの兄さん";
+        f.ui.texts[Slot::lblSyougou] = "川向こうの兄さん";
         f.win();
         EXPECT_EQ(f.ui.text(Slot::lblSyougou), "川向こうの兄さん");
         EXPECT_EQ(f.ui.boxes.size(), 1u);

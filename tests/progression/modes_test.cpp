@@ -65,7 +65,7 @@ TEST(modes, confirming_ends_the_run_even_for_the_active_mode) {
     f.win();
     f.win();
     f.game.rec.miss = 2;
-    f.ui.slots[Slot::lblSyougou] = "旗本";
+    f.ui.texts[Slot::lblSyougou] = "旗本";
     progression::changeMode(f.game, Mode::normal);
     EXPECT_EQ(f.ui.text(Slot::lblIma), "0");
     EXPECT_EQ(f.ui.text(Slot::lblMiss), "miss: 0");
@@ -78,13 +78,13 @@ TEST(modes, cancel_leaves_everything_as_it_was) {
     GameFixture f;
     f.win();
     f.game.rec.miss = 1;
-    f.ui.slots[Slot::lblSyougou] = "旗本";
+    f.ui.texts[Slot::lblSyougou] = "旗本";
     f.startAndTick(23);
-    const auto slots = f.ui.slots;
+    const auto texts = f.ui.texts;
     const auto rec = f.game.rec;
     f.ui.answers = {duel::answer::cancel};
     progression::changeMode(f.game, Mode::hard);
-    EXPECT_EQ(f.ui.slots, slots);
+    EXPECT_EQ(f.ui.texts, texts);
     EXPECT_EQ(f.game.rec.ret, duel::answer::cancel);
     EXPECT_EQ(f.game.rec.kaundai, rec.kaundai);
     EXPECT_EQ(f.game.rec.kaunta, rec.kaunta);
@@ -100,7 +100,8 @@ TEST(modes, change_during_a_round_restarts_only_the_counts) {
         bool clash;
         std::string earlyPress; // the first box after an early press
     };
-    for (const MidRoundCase& c : {MidRoundCase{false, "ふらいんぐ！"}, MidRoundCase{true, "敗れたり…"}}) {
+    for (const MidRoundCase& c :
+         {MidRoundCase{false, "ふらいんぐ！"}, MidRoundCase{true, "敗れたり…"}}) {
         SCOPED_TRACE(c.clash ? "clash round" : "first round");
         GameFixture f;
         f.random.signalTimes = {5, 5};

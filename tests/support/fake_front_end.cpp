@@ -19,7 +19,7 @@ duel::PictureShow FakeFrontEnd::showPicture(const std::string& path) {
 
 std::int16_t FakeFrontEnd::messageBox(const std::string& text, const std::string& title,
                                       duel::BoxButtons buttons) {
-    boxes.push_back({text, title, buttons, slots});
+    boxes.push_back({text, title, buttons, texts});
     events.push_back("box:" + title);
     if (answers.empty()) {
         return duel::answer::ok;
@@ -47,7 +47,7 @@ double FixedRandom::next() {
 }
 
 GameFixture::GameFixture() {
-    ui.slots[duel::Slot::lblSyougou] = "素浪人";
+    ui.texts[duel::Slot::lblSyougou] = "素浪人";
     duel::startUp(game, "/game/", [this] { game.countersLoaded = true; });
 }
 

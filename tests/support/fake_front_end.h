@@ -28,8 +28,8 @@ struct ProgramEnded {
 // boxes from a script (OK when the script is empty).
 class FakeFrontEnd : public duel::FrontEnd {
   public:
-    std::map<duel::Slot, std::string> slots;
-    std::vector<std::string> pictures;                   // file names, in the order shown
+    std::map<duel::Slot, std::string> texts;
+    std::vector<std::string> pictures;                    // file names, in the order shown
     std::map<std::string, duel::PictureShow> brokenFiles; // file name -> how it fails
     std::vector<Box> boxes;
     std::deque<std::int16_t> answers;
@@ -39,10 +39,10 @@ class FakeFrontEnd : public duel::FrontEnd {
     bool timer2 = true;
     std::vector<std::string> events; // "box:<title>", "picture:<file>", "end"
 
-    void setText(duel::Slot slot, const std::string& text) override { slots[slot] = text; }
+    void setText(duel::Slot slot, const std::string& text) override { texts[slot] = text; }
     std::string text(duel::Slot slot) const override {
-        const auto it = slots.find(slot);
-        return it == slots.end() ? std::string() : it->second;
+        const auto it = texts.find(slot);
+        return it == texts.end() ? std::string() : it->second;
     }
     duel::PictureShow showPicture(const std::string& path) override;
     std::int16_t messageBox(const std::string& text, const std::string& title,

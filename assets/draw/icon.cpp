@@ -1,0 +1,111 @@
+#include "assets/draw/icon.h"
+
+#include "assets/draw/swordsman.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace art {
+
+namespace {
+
+enum Colour : std::uint8_t { black = 0, red = 4, brightRed = 12, yellow = 14, white = 15 };
+
+void fieldAndCut(IconPixels& pixels) {
+    for (int y = 0; y < iconSide; ++y) {
+        for (int x = 0; x < iconSide; ++x) {
+            // The cut runs from the top edge down to the lower right corner.
+            const double across = x - (12 + y * 0.6);
+            pixels[y][x] = std::abs(across) < 1.1 ? black : across < 0 ? brightRed : red;
+        }
+    }
+}
+
+// The swordsman is the scene's own figure, drawn small and cut to hard pixels.
+void swordsman(IconPixels& pixels) {
+    QImage figure(iconSide, iconSide, QImage::Format_ARGB32);
+    figure.fill(Qt::transparent);
+    {
+        QPainter painter(&figure);
+        painter.translate(7, 22);
+        painter.scale(0.47, 0.47);
+        drawSwordsman(painter, Who::player, poses::ready, QPointF(0, 0), Qt::black, Qt::black);
+    }
+    for (int y = 0; y < iconSide; ++y) {
+        for (int x = 0; x < iconSide; ++x) {
+            if (qAlpha(figure.pixel(x, y)) > 100) {
+                pixels[y][x] = black;
+            }
+        }
+    }
+}
+
+void stamp(IconPixels& pixels, int left, int top, std::initializer_list<std::string_view> rows) {
+    int y = top;
+    for (const auto row : rows) {
+        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+            if (row[i] == 'K') {
+                pixels[y][left + i] = black;
+            } else if (row[i] == 'Y') {
+                pixels[y][left + i] = yellow;
+            }
+        }
+        ++y;
+    }
+}
+
+void exclamation(IconPixels& pixels) {
+    stamp(pixels, 24, 1,
+          {"KKKKKK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", ".KYYK.", ".KYYK.",
+           ".KYYK.", ".KYYK.", ".KKKK.", "......", ".KKKK.", ".KYYK.", ".KYYK.", ".KKKK."});
+}
+
+// An almond of white with a round iris, open wide enough to show white all round it.
+void eye(IconPixels& pixels) {
+    constexpr double cx = 15.5, cy = 26, halfWidth = 13.5, lid = 5.6;
+    const auto inside = [&](int x, int y) {
+        const double u = (x + 0.5 - cx) / halfWidth;
+        const double open = 1 - u * u;
+        const double dy = y + 0.5 - cy;
+        return open > 0 && dy > -lid * open && dy < lid * 0.8 * open;
+    };
+    for (int y = 18; y < iconSide; ++y) {
+        for (int x = 0; x < iconSide; ++x) {
+            const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (inside(x, y)) {
+                pixels[y][x] = r < 1.6 ? black : r < 2.1 ? white : r < 4.2 ? yellow : white;
+                if (r < 1.6 && x == 14 && y == 25) {
+                    pixels[y][x] = white;
+                }
+            } else if (inside(x, y + 1) || inside(x, y + 2) || inside(x, y - 1) ||
+                       inside(x + 1, y) || inside(x - 1, y)) {
+                pixels[y][x] = black;
+            }
+        }
+    }
+}
+
+} // namespace
+
+IconPixels iconPixels() {
+    IconPixels pixels{};
+    fieldAndCut(pixels);
+    swordsman(pixels);
+    exclamation(pixels);
+    eye(pixels);
+    return pixels;
+}
+
+QImage iconImage() {
+    QImage image(iconSide, iconSide, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(vgaPalette.begin(), vgaPalette.end()));
+    const IconPixels pixels = iconPixels();
+    for (int y = 0; y < iconSide; ++y) {
+        for (int x = 0; x < iconSide; ++x) {
+            image.setPixel(x, y, pixels[y][x]);
+        }
+    }
+    return image;
+}
+
+} // namespace art

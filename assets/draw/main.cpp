@@ -1,0 +1,48 @@
+// Draws the game's artwork into the folder given as the only argument.
+#include "assets/draw/icon.h"
+#include "assets/draw/ico_file.h"
+#include "assets/draw/pictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool save(const QImage& image, const QDir& folder, const char* file, const char* format) {
+    const QString path = folder.filePath(QString::fromLatin1(file));
+    if (image.save(path, format)) {
+        return true;
+    }
+    std::fprintf(stderr, "setsuna-draw: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: setsuna-draw OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "setsuna-draw: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = true;
+    for (const auto& picture : art::duelPictures()) {
+        // Without alpha the BMP writer stores 24 bits a pixel, the depth the game's files have.
+        ok &= save(picture.draw().convertToFormat(QImage::Format_RGB32), folder, picture.file,
+                   "BMP");
+    }
+    ok &= save(art::builtinPicture(), folder, "builtin.png", "PNG");
+    const QImage icon = art::iconImage();
+    ok &= save(icon, folder, "icon.png", "PNG");
+    ok &= save(icon.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation), folder,
+               "icon-256.png", "PNG");
+    ok &= art::writeIco(art::iconPixels(), folder.filePath(QStringLiteral("setsuna.ico")));
+    return ok ? 0 : 1;
+}

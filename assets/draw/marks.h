@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+
+// The signals and effects drawn over the plain. The two signals must be seen at a glance,
+// so each changes the whole picture's brightness, not just its hue.
+namespace art {
+
+// The draw signal's background: a white-hot flash with focus lines rushing to its centre.
+QImage drawSignalFlash(QPointF centre);
+// A huge exclamation mark, red with a black and a white rim.
+void drawExclamation(QPainter& painter, QPointF centre);
+
+// The clash signal's background: the flash inverted, a black field with white focus lines.
+QImage clashSignalVoid(QPointF centre);
+// Two blades of light crossing in an X, with a star where they meet.
+void drawCrossedSlash(QPainter& painter, QPointF centre);
+
+// The spark where two blades meet.
+void drawClashSpark(QPainter& painter, QPointF centre);
+
+// Cinema bars above and below and crows on the wind, for the picture shown before the game.
+void drawTitleFrame(QPainter& painter);
+
+} // namespace art

@@ -1,0 +1,104 @@
+#include "assets/draw/pictures.h"
+
+#include "assets/draw/marks.h"
+#include "assets/draw/scene.h"
+#include "assets/draw/swordsman.h"
+
+namespace art {
+
+namespace {
+
+const QColor ink(0x12, 0x07, 0x10);
+const QColor glint(0xff, 0xe6, 0xb8);
+const QColor negative(0xf8, 0xf4, 0xff); // the figures in the clash signal's inverted flash
+
+constexpr double airborne = 24; // how high the leap carries them
+
+struct Stance {
+    const Pose* pose;
+    double x;
+    double lift;
+};
+
+QPointF feet(Stance stance) { return QPointF(stance.x, groundY - stance.lift); }
+
+// The duellists on a backdrop, the grass in front of them; any mark goes on top of this.
+QImage duel(QImage backdrop, QColor body, Stance player, Stance enemy) {
+    QPainter painter(&backdrop);
+    for (const auto& [who, stance] :
+         {std::pair{Who::player, player}, std::pair{Who::enemy, enemy}}) {
+        const double width = stance.pose == &poses::fallen ? 40 : 26;
+        drawShadow(painter, stance.x, width, stance.lift > 0 ? 0.45 : 0.7);
+        drawSwordsman(painter, who, *stance.pose, feet(stance), body, glint);
+    }
+    drawForegroundGrass(painter);
+    return backdrop;
+}
+
+constexpr Stance playerReady{&poses::ready, playerX, 0};
+constexpr Stance enemyReady{&poses::ready, enemyX, 0};
+constexpr Stance playerLeap{&poses::leaping, 41, airborne};
+constexpr Stance enemyLeap{&poses::leaping, 109, airborne};
+
+// Where the two raised blades cross: the leap is drawn so that they meet above the middle.
+QPointF clashPoint() {
+    const QLineF player(bladeRoot(Who::player, *playerLeap.pose, feet(playerLeap)),
+                        bladeTip(Who::player, *playerLeap.pose, feet(playerLeap)));
+    const QLineF enemy(bladeRoot(Who::enemy, *enemyLeap.pose, feet(enemyLeap)),
+                       bladeTip(Who::enemy, *enemyLeap.pose, feet(enemyLeap)));
+    QPointF crossing;
+    player.intersects(enemy, &crossing);
+    return crossing;
+}
+
+constexpr QPointF signalCentre{side / 2.0, 66};
+
+QImage hajime() { return duel(sunsetBackdrop(), ink, playerReady, enemyReady); }
+
+QImage syoubu() {
+    QImage image = duel(drawSignalFlash(signalCentre), ink, playerReady, enemyReady);
+    QPainter painter(&image);
+    drawExclamation(painter, signalCentre);
+    return image;
+}
+
+QImage kati() {
+    return duel(sunsetBackdrop(), ink, {&poses::victor, playerX + 4, 0},
+                {&poses::fallen, enemyX - 10, 0});
+}
+
+QImage make() {
+    return duel(sunsetBackdrop(), ink, {&poses::fallen, playerX + 10, 0},
+                {&poses::victor, enemyX - 4, 0});
+}
+
+QImage tobu() {
+    QImage image = duel(sunsetBackdrop(), ink, playerLeap, enemyLeap);
+    QPainter painter(&image);
+    drawClashSpark(painter, clashPoint());
+    return image;
+}
+
+QImage kimari() {
+    QImage image = duel(clashSignalVoid(signalCentre), negative, playerLeap, enemyLeap);
+    QPainter painter(&image);
+    drawCrossedSlash(painter, signalCentre);
+    return image;
+}
+
+constexpr Picture pictures[] = {{"hajime.BMP", hajime}, {"syoubu.BMP", syoubu},
+                                {"kati.BMP", kati},     {"make.BMP", make},
+                                {"tobu.BMP", tobu},     {"kimari.BMP", kimari}};
+
+} // namespace
+
+std::span<const Picture> duelPictures() { return pictures; }
+
+QImage builtinPicture() {
+    QImage image = hajime();
+    QPainter painter(&image);
+    drawTitleFrame(painter);
+    return image;
+}
+
+} // namespace art

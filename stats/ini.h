@@ -1,0 +1,27 @@
+#pragma once
+
+// The game's own three procedures for its statistics file beside the program.
+
+#include <string>
+#include <string_view>
+
+namespace stats {
+
+inline constexpr std::string_view dataFileName = "Data.ini";
+
+// dir with the platform's separator appended, unless it already ends with one (as a root does).
+std::string programFolder(std::string dir);
+
+// The folder that holds the program, with native separators and a trailing separator.
+// Needs the application object.
+std::string basyo();
+
+// The value of key in section of Data.ini in the program folder (basyo's result, handed in so
+// that tests can point it elsewhere); "" when missing.
+std::string iniyomi(const std::string& folder, std::string_view section, std::string_view key);
+
+// Stores the value in Data.ini in the program folder; false when the file could not be saved.
+bool inikaki(const std::string& folder, std::string_view section, std::string_view key,
+             std::string_view value);
+
+} // namespace stats

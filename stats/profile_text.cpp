@@ -1,0 +1,215 @@
+#include "stats/profile_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace stats {
+
+namespace {
+
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LeBom = "\xFF\xFE";
+constexpr std::string_view newLine = "\r\n";
+
+// One line of the file: its text is [begin, end), its line end [end, next).
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t next;
+
+    bool terminated() const { return end < next; }
+};
+
+// Where a lookup landed, as indexes into the lines. Only the first section of the name counts.
+struct Match {
+    std::size_t header;
+    std::optional<std::size_t> key;     // the first line of the key
+    std::optional<std::size_t> lastKey; // the section's last key line of any name
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Windows drops only spaces from the names it is given; a TAB stays and then matches nothing.
+std::string_view trimSpaces(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, lowerAscii, lowerAscii);
+}
+
+bool isUnicode(std::string_view file) {
+    return file.starts_with(utf16LeBom);
+}
+
+// A UTF-8 byte-order mark is no part of the first line, so a header right after it counts.
+std::size_t textStart(std::string_view file) {
+    return file.starts_with(utf8Bom) ? utf8Bom.size() : 0;
+}
+
+// CRLF, LF and CR each end a line, in any mix.
+std::vector<Line> splitLines(std::string_view file) {
+    std::vector<Line> lines;
+    std::size_t begin = textStart(file);
+    while (begin < file.size()) {
+        const std::size_t end = std::min(file.find_first_of("\r\n", begin), file.size());
+        std::size_t next = end;
+        if (next < file.size())
+            next += file.compare(next, newLine.size(), newLine) == 0 ? newLine.size() : 1;
+        lines.push_back({begin, end, next});
+        begin = next;
+    }
+    return lines;
+}
+
+// A header's name runs from its '[' to the first ']' or to the end of the line.
+std::optional<std::string_view> headerName(std::string_view text) {
+    text = trimBlanks(text);
+    if (!text.starts_with('['))
+        return std::nullopt;
+    text.remove_prefix(1);
+    return trimBlanks(text.substr(0, text.find(']')));
+}
+
+// The key of a "key=value" line; comments and lines without '=' have none.
+std::optional<std::string_view> keyName(std::string_view text) {
+    const std::string_view trimmed = trimBlanks(text);
+    if (trimmed.starts_with(';') || trimmed.starts_with('['))
+        return std::nullopt;
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return trimBlanks(text.substr(0, equals));
+}
+
+std::string_view textOf(std::string_view file, const Line& line) {
+    return file.substr(line.begin, line.end - line.begin);
+}
+
+// Lines before the first header belong to no section and are never searched.
+std::optional<Match> findKey(std::string_view file, const std::vector<Line>& lines,
+                             std::string_view section, std::string_view key) {
+    std::optional<Match> match;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view text = textOf(file, lines[i]);
+        if (const auto name = headerName(text)) {
+            if (match)
+                break;
+            if (sameName(*name, section))
+                match = Match{i, std::nullopt, std::nullopt};
+        } else if (const auto name = keyName(text); match && name) {
+            if (!match->key && sameName(*name, key))
+                match->key = i;
+            match->lastKey = i;
+        }
+    }
+    return match;
+}
+
+std::string_view unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+// The old value starts after the '=' and the blanks behind it; those blanks stay.
+std::size_t valueStart(std::string_view file, const Line& line) {
+    std::size_t at = file.find('=', line.begin) + 1;
+    while (at < line.end && isBlank(file[at]))
+        ++at;
+    return at;
+}
+
+std::string replaceValue(std::string_view file, const Line& line, std::string_view value) {
+    std::string out(file.substr(0, valueStart(file, line)));
+    out += value;
+    out += line.terminated() ? file.substr(line.end, line.next - line.end) : newLine;
+    out += file.substr(line.next);
+    return out;
+}
+
+std::string insertAfter(std::string_view file, const Line& line, std::string_view newLines) {
+    std::string out(file.substr(0, line.next));
+    if (!line.terminated())
+        out += newLine;
+    out += newLines;
+    out += file.substr(line.next);
+    return out;
+}
+
+std::string keyLine(std::string_view key, std::string_view value) {
+    std::string line(key);
+    line += '=';
+    line += value;
+    line += newLine;
+    return line;
+}
+
+std::string appendSection(std::string_view file, const std::vector<Line>& lines,
+                          std::string_view section, std::string_view keyLine) {
+    std::string out(file);
+    if (!lines.empty() && !lines.back().terminated())
+        out += newLine;
+    out += '[';
+    out += section;
+    out += ']';
+    out += newLine;
+    out += keyLine;
+    return out;
+}
+
+} // namespace
+
+std::string findProfileValue(std::string_view file, std::string_view section,
+                             std::string_view key) {
+    if (isUnicode(file))
+        return {};
+    const std::vector<Line> lines = splitLines(file);
+    const std::optional<Match> match = findKey(file, lines, trimSpaces(section), trimSpaces(key));
+    if (!match || !match->key)
+        return {};
+    const std::string_view text = textOf(file, lines[*match->key]);
+    std::string_view value = unquote(trimBlanks(text.substr(text.find('=') + 1)));
+    value = value.substr(0, std::min(maxValueLength, value.find('\0')));
+    return std::string(value);
+}
+
+bool canRewriteProfile(std::string_view file) {
+    return !isUnicode(file);
+}
+
+std::string withProfileValue(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view value) {
+    if (!canRewriteProfile(file))
+        return std::string(file);
+    section = trimSpaces(section);
+    key = trimSpaces(key);
+    const std::vector<Line> lines = splitLines(file);
+    const std::optional<Match> match = findKey(file, lines, section, key);
+    if (!match)
+        return appendSection(file, lines, section, keyLine(key, value));
+    if (match->key)
+        return replaceValue(file, lines[*match->key], value);
+    return insertAfter(file, lines[match->lastKey.value_or(match->header)], keyLine(key, value));
+}
+
+} // namespace stats

@@ -1,0 +1,32 @@
+#pragma once
+
+// The initialization-file format as the Windows profile functions read and write it, on the
+// file's bytes alone. Names match case-insensitively (ASCII); spaces around the section and key
+// arguments are ignored, as Windows ignores them.
+//
+// A file that starts with the UTF-16LE byte-order mark is a Unicode profile file. We never
+// decode one: reading it gives "" and writing leaves it alone, so it is never corrupted.
+
+#include <string>
+#include <string_view>
+
+namespace stats {
+
+// The longest value a read gives back: the game reads through a 255-character buffer.
+inline constexpr std::size_t maxValueLength = 254;
+
+// The value stored under key in the first section named section, as the game sees it: blanks
+// trimmed, one outer pair of matching quotes removed, cut to maxValueLength characters and
+// before any NUL. A missing section or key gives "".
+std::string findProfileValue(std::string_view file, std::string_view section, std::string_view key);
+
+// False for files we refuse to change (UTF-16LE).
+bool canRewriteProfile(std::string_view file);
+
+// The file with value stored under key in section: an existing key's line is edited in place,
+// a new key goes right after the section's last key line, a new section is appended at the
+// end. Every byte outside that one line is kept. A file we refuse to change comes back as is.
+std::string withProfileValue(std::string_view file, std::string_view section, std::string_view key,
+                             std::string_view value);
+
+} // namespace stats

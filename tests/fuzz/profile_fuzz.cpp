@@ -1,0 +1,132 @@
+// Drives the profile reader and writer with arbitrary files, names and values.
+//
+// The input's last bytes choose the section, key and value, mostly from names the game and a
+// hand editor use; the bytes in front are the file. So a plain .ini file is a useful input.
+
+#include "stats/profile_text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::string_view_literals;
+using stats::canRewriteProfile;
+using stats::findProfileValue;
+using stats::maxValueLength;
+using stats::withProfileValue;
+
+constexpr std::string_view names[] = {
+    "Data", "DATA",      " data ",     "Data\t", "",       "Other", "saikouti", "SAIKOUTI",
+    "Wins", "hyakukazu", "sikirikazu", ";Wins",  "[Data]", "a=b",   "Data]",    "\xEF\xBB\xBF",
+};
+
+constexpr std::string_view values[] = {
+    "0",        "12",     "-32768", "32767", "",   "  7  ", "\"9\"",  "'x'",
+    "5 ; five", "a\r\nb", "\r",     "=",     "\"", "\0z"sv, "[Data]", "\xFF\xFE",
+};
+
+std::string pick(FuzzedDataProvider& input, std::span<const std::string_view> table) {
+    const auto index = input.ConsumeIntegralInRange<std::size_t>(0, table.size());
+    return index < table.size() ? std::string(table[index]) : input.ConsumeRandomLengthString(400);
+}
+
+void check(bool holds, const char* property) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "property broken: %s\n", property);
+    std::abort();
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v';
+}
+
+bool hasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != text.npos;
+}
+
+bool blankAtAnEnd(std::string_view text) {
+    return !text.empty() && (isBlank(text.front()) || isBlank(text.back()));
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The names as the reader compares them: spaces at the ends dropped, letters in any case.
+bool sameName(std::string_view a, std::string_view b) {
+    const auto strip = [](std::string_view s) {
+        while (!s.empty() && s.front() == ' ')
+            s.remove_prefix(1);
+        while (!s.empty() && s.back() == ' ')
+            s.remove_suffix(1);
+        std::string lower(s);
+        for (char& c : lower)
+            c = lowerAscii(c);
+        return lower;
+    };
+    return strip(a) == strip(b);
+}
+
+// A section, key and value that a read gives back unchanged once written.
+bool isPlain(std::string_view section, std::string_view key, std::string_view value) {
+    const bool plainSection =
+        !hasLineBreak(section) && section.find(']') == section.npos && !blankAtAnEnd(section);
+    const bool plainKey = !hasLineBreak(key) && key.find('=') == key.npos && !blankAtAnEnd(key) &&
+                          !key.starts_with(';') && !key.starts_with('[');
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    const bool plainValue = !hasLineBreak(value) && value.find('\0') == value.npos &&
+                            !blankAtAnEnd(value) && !quoted && value.size() <= maxValueLength;
+    return plainSection && plainKey && plainValue;
+}
+
+// Apart from the one line that holds the value, the old file's bytes are all still there.
+bool changesOneLineAtMost(std::string_view before, std::string_view after) {
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return !hasLineBreak(before.substr(prefix, before.size() - prefix - suffix));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string section = pick(input, names);
+    const std::string key = pick(input, names);
+    const std::string value = pick(input, values);
+    const std::string otherSection = pick(input, names);
+    const std::string otherKey = pick(input, names);
+    const std::string file = input.ConsumeRemainingBytesAsString();
+
+    const std::string read = findProfileValue(file, section, key);
+    check(read.size() <= maxValueLength, "a read gives at most 254 characters");
+    check(read.find('\0') == read.npos, "a read stops at a NUL");
+
+    const std::string written = withProfileValue(file, section, key, value);
+    if (!canRewriteProfile(file)) {
+        check(written == file, "a file we refuse to change stays as it was");
+        return 0;
+    }
+    check(changesOneLineAtMost(file, written), "bytes outside the rewritten line are kept");
+    if (!isPlain(section, key, value))
+        return 0;
+    check(findProfileValue(written, section, key) == value, "a written value reads back");
+    check(withProfileValue(written, section, key, value) == written,
+          "writing the same value again changes nothing");
+    if (!sameName(otherSection, section) || !sameName(otherKey, key))
+        check(findProfileValue(written, otherSection, otherKey) ==
+                  findProfileValue(file, otherSection, otherKey),
+              "other values stay as they were");
+    return 0;
+}

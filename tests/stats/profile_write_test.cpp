@@ -1,0 +1,144 @@
+#include "stats/profile_file.h"
+#include "tests/stats/temp_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace stats {
+namespace {
+
+using namespace std::string_view_literals;
+using testing::TempFolder;
+
+// A missing "before" means no file at all.
+struct WriteCase {
+    std::string_view what;
+    std::optional<std::string_view> before;
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+    std::string_view after;
+};
+
+void expectWrites(const WriteCase& c) {
+    SCOPED_TRACE(c.what);
+    const TempFolder folder;
+    if (c.before)
+        folder.write("Data.ini", *c.before);
+    EXPECT_TRUE(writeProfileString(folder.path("Data.ini"), c.section, c.key, c.value));
+    EXPECT_EQ(folder.read("Data.ini"), c.after);
+}
+
+constexpr WriteCase replacing[] = {
+    {"only the value changes",
+     "; stats\r\n[Other]\r\nsaikouti=1\r\n\r\n[DATA]\r\n  SaikouTi = 5  \r\n; "
+     "note\r\nasondakazu=7\n"
+     "[Data]\r\nsaikouti=9\r\n",
+     "Data", "saikouti", "12",
+     "; stats\r\n[Other]\r\nsaikouti=1\r\n\r\n[DATA]\r\n  SaikouTi = 12\r\n; note\r\nasondakazu=7\n"
+     "[Data]\r\nsaikouti=9\r\n"},
+    {"an LF line keeps its LF", "[Data]\nWins=1\nLoss=2\n", "Data", "Wins", "3",
+     "[Data]\nWins=3\nLoss=2\n"},
+    {"a CR line keeps its CR", "[Data]\rWins=1\rLoss=2\r", "Data", "Loss", "3",
+     "[Data]\rWins=1\rLoss=3\r"},
+    {"an unterminated last line gets CRLF", "[s]\r\nk=v", "s", "k", "v2", "[s]\r\nk=v2\r\n"},
+    {"the first of duplicate keys", "[Data]\r\nWins=1\r\nWins=2\r\n[Data]\r\nWins=3\r\n", "Data",
+     "Wins", "9", "[Data]\r\nWins=9\r\nWins=2\r\n[Data]\r\nWins=3\r\n"},
+    {"the value is verbatim", "[Data]\r\nWins=1\r\n", "Data", "Wins", "  \"9\" ",
+     "[Data]\r\nWins=  \"9\" \r\n"},
+    {"an empty value", "[Data]\r\nWins=1\r\n", "Data", "Wins", "", "[Data]\r\nWins=\r\n"},
+    {"junk and NULs before the section stay", "j\0\x83k\r\n[Data]\r\nWins=1\r\n"sv, "Data", "Wins",
+     "2", "j\0\x83k\r\n[Data]\r\nWins=2\r\n"sv},
+    {"a UTF-8 mark stays", "\xEF\xBB\xBF[Data]\r\nWins=1\r\n", "Data", "Wins", "2",
+     "\xEF\xBB\xBF[Data]\r\nWins=2\r\n"},
+};
+
+constexpr WriteCase addingKeys[] = {
+    {"after the last key line", "[Data]\r\nWins=1\r\n; end\r\n\r\n[Other]\r\nx=1\r\n", "Data",
+     "Loss", "2", "[Data]\r\nWins=1\r\nLoss=2\r\n; end\r\n\r\n[Other]\r\nx=1\r\n"},
+    {"right after the header of a keyless section", "[Data]\r\n; empty\r\n", "Data", "Wins", "1",
+     "[Data]\r\nWins=1\r\n; empty\r\n"},
+    {"after an unterminated last line", "[s]\r\nk=v", "s", "j", "w", "[s]\r\nk=v\r\nj=w\r\n"},
+    {"after an unterminated header", "[s]", "s", "k", "v", "[s]\r\nk=v\r\n"},
+    {"into the first of duplicate sections", "[Data]\r\nA=1\r\n[Data]\r\nWins=3\r\n", "Data",
+     "Wins", "9", "[Data]\r\nA=1\r\nWins=9\r\n[Data]\r\nWins=3\r\n"},
+    {"a key before any section does not count", "Wins=1\r\n[Data]\r\n", "Data", "Wins", "2",
+     "Wins=1\r\n[Data]\r\nWins=2\r\n"},
+    {"the file's spelling stays, spaces of the name go", "[DATA]\r\nwINS=1", " Data ", " Loss ",
+     "2", "[DATA]\r\nwINS=1\r\nLoss=2\r\n"},
+};
+
+constexpr WriteCase addingSections[] = {
+    {"a missing file", std::nullopt, "Data", "Wins", "1", "[Data]\r\nWins=1\r\n"},
+    {"an empty file", "", " Data ", " Wins ", "1", "[Data]\r\nWins=1\r\n"},
+    {"at the end, blank lines kept", "[Other]\r\nx=1\r\n\r\n", "Data", "Wins", "1",
+     "[Other]\r\nx=1\r\n\r\n[Data]\r\nWins=1\r\n"},
+    {"after an unterminated last line", "[s]\r\nk=v", "t", "k", "w",
+     "[s]\r\nk=v\r\n[t]\r\nk=w\r\n"},
+    {"after a lone UTF-8 mark", "\xEF\xBB\xBF", "Data", "Wins", "1",
+     "\xEF\xBB\xBF[Data]\r\nWins=1\r\n"},
+};
+
+TEST(profile_write, replaces_a_value_in_place) {
+    for (const WriteCase& c : replacing)
+        expectWrites(c);
+}
+
+TEST(profile_write, adds_a_key_after_the_sections_last_key) {
+    for (const WriteCase& c : addingKeys)
+        expectWrites(c);
+}
+
+TEST(profile_write, adds_a_section_at_the_end) {
+    for (const WriteCase& c : addingSections)
+        expectWrites(c);
+}
+
+TEST(profile_write, new_keys_follow_in_the_order_written) {
+    const TempFolder folder;
+    folder.write("Data.ini", "[Data]\r\nWins=1\r\n; end\r\n");
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "a", "1"));
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "b", "2"));
+    EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nWins=1\r\na=1\r\nb=2\r\n; end\r\n");
+}
+
+TEST(profile_write, keeps_the_files_permissions) {
+    const TempFolder folder;
+    folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
+    ASSERT_EQ(chmod(folder.path("Data.ini").c_str(), 0640), 0);
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    struct stat st {};
+    ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Each failure must leave what is on disk exactly as it was.
+TEST(profile_write, refuses_a_utf16_file) {
+    const TempFolder folder;
+    const std::string_view utf16 = "\xFF\xFE[\0D\0]\0\r\0\n\0k\0=\0\x31\0\r\0\n\0"sv;
+    folder.write("Data.ini", utf16);
+    EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "D", "k", "2"));
+    EXPECT_EQ(folder.read("Data.ini"), utf16);
+}
+
+TEST(profile_write, fails_when_the_path_is_a_folder) {
+    const TempFolder folder;
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder.path("Data.ini"))));
+    EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder.path("Data.ini"))).isDir());
+}
+
+TEST(profile_write, fails_when_the_folder_is_a_file) {
+    const TempFolder folder;
+    folder.write("game", "not a folder");
+    EXPECT_FALSE(writeProfileString(folder.path("game/Data.ini"), "Data", "Wins", "1"));
+    EXPECT_EQ(folder.read("game"), "not a folder");
+}
+
+} // namespace
+} // namespace stats

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct SeenBox {
+    std::string text;
+    std::string title;
+    std::vector<std::string> buttons;
+    bool hasIcon;
+};
+
+// Answers the real modal message boxes as a player would, from a script (OK, or Yes, when the
+// script is empty), and records what each box showed.
+class BoxResponder : public QObject {
+  public:
+    BoxResponder();
+    std::deque<std::int16_t> answers;
+    std::vector<SeenBox> seen;
+
+  private:
+    void answerOpenBox();
+    QTimer poll_;
+};
+
+} // namespace testing_support

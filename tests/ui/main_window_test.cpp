@@ -1,0 +1,325 @@
+#include "duel/tick_schedule.h"
+#include "tests/support/box_responder.h"
+#include "tests/support/fake_front_end.h"
+#include "tests/ui/game_folder.h"
+#include "ui/game_button.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using duel::Clock;
+using duel::Slot;
+using testing_support::BoxResponder;
+using testing_support::GameFolder;
+
+namespace {
+
+class MainWindowTest : public testing::Test {
+  protected:
+    GameFolder folder;
+    duel::Counters ini;
+    testing_support::FixedRandom random;
+    std::chrono::nanoseconds now{1'000'000'000};
+    BoxResponder responder;
+    std::unique_ptr<ui::Form1> form;
+
+    void open() {
+        form = std::make_unique<ui::Form1>(ini, random, folder.path(), [this] { return now; });
+        form->load();
+        form->show();
+    }
+    // Time passes and the clocks wake once, as a late timer event would.
+    void pass(double ticks) {
+        now += std::chrono::nanoseconds(static_cast<std::int64_t>(ticks * 55'000'000));
+        form->clock(Clock::Timer1).catchUp();
+        form->clock(Clock::Timer2).catchUp();
+    }
+    std::string slot(Slot s) const { return form->text(s); }
+    QAction* menuEntry(const char* name) const { return form->findChild<QAction*>(name); }
+};
+
+TEST_F(MainWindowTest, controls_sit_at_their_places_with_their_texts_and_fonts) {
+    open();
+    struct Place {
+        const char* name;
+        QRect box;
+        const char* text;
+        int pixelSize;
+        bool centred;
+    };
+    const Place places[] = {
+        {"lblMode", {16, 0, 89, 17}, "mode: normal", 12, false},
+        {"lblMiss", {104, 0, 65, 17}, "miss: 0", 12, false},
+        {"Label1", {176, 24, 25, 33}, "現在", 16, true},
+        {"lblIma", {168, 56, 41, 17}, "0", 19, true},
+        {"lblKitta", {176, 72, 25, 49}, "人斬り", 16, true},
+        {"Label2", {216, 24, 25, 33}, "最高", 16, true},
+        {"lblMax", {208, 56, 41, 17}, "0", 19, true},
+        {"Label4", {216, 72, 25, 49}, "人斬り", 16, true},
+        {"lblSyougou", {184, 136, 25, 137}, "素浪人", 16, true},
+        {"Label3", {208, 136, 25, 41}, "称号", 16, true},
+        {"lblKakegoe", {16, 176, 153, 33}, "", 19, true},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        auto* label = form->findChild<QLabel*>(place.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(), place.box);
+        EXPECT_EQ(label->text().toStdString(), place.text);
+        EXPECT_EQ(label->font().pixelSize(), place.pixelSize);
+        EXPECT_EQ(label->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask,
+                  place.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_TRUE(label->isVisible());
+    }
+    EXPECT_EQ(form->cmdStart()->geometry(), QRect(8, 208, 57, 57));
+    EXPECT_EQ(form->cmdStart()->text(), QStringLiteral("勝負！"));
+    EXPECT_EQ(form->cmdKiru()->geometry(), QRect(72, 208, 97, 57));
+    EXPECT_EQ(form->cmdKiru()->text(), QStringLiteral("見切ったぁ！"));
+    EXPECT_EQ(form->imgSiai()->geometry(), QRect(16, 24, 150, 150));
+    EXPECT_TRUE(form->imgSiai()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    for (const char* hidden : {"lblKazu0", "lblKazu9", "lblSikirikazu", "lblAsondakazu"}) {
+        EXPECT_FALSE(form->findChild<QLabel*>(hidden)->isVisible()) << hidden;
+    }
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("刹那野の夕映え"));
+    EXPECT_EQ(form->centralWidget()->findChild<QWidget*>("client")->size(), QSize(257, 274));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(MainWindowTest, resizing_moves_and_scales_nothing) {
+    open();
+    form->resize(600, 500);
+    QTest::qWait(1);
+    EXPECT_EQ(form->cmdKiru()->geometry(), QRect(72, 208, 97, 57));
+    EXPECT_EQ(form->findChild<QLabel*>("lblSyougou")->geometry(), QRect(184, 136, 25, 137));
+}
+
+TEST_F(MainWindowTest, menu_has_every_entry_with_its_caption_and_no_shortcut) {
+    open();
+    const std::pair<const char*, const char*> entries[] = {
+        {"mnuEasy", "イージーモード(&E)"},
+        {"mnuHutuu", "ノーマルモード(&N)"},
+        {"mnuHard", "ハードモード(&H)"},
+        {"mnuData", "いろいろデータ(&D)"},
+        {"mnuStory", "ストーリー(&S)"},
+        {"mnuSyougou", "隠し要素（？）について(&L)"},
+        {"mnuVer", "バージョン情報(&V)"},
+        {"mnuKesu", "データ消去"},
+        {"mnuEnd", "終了(&Q)"},
+    };
+    for (const auto& [name, caption] : entries) {
+        SCOPED_TRACE(name);
+        QAction* action = menuEntry(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text().toStdString(), caption);
+        EXPECT_TRUE(action->shortcut().isEmpty());
+        EXPECT_FALSE(action->isCheckable());
+    }
+    const auto menus = form->menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("いろいろめにゅ～(&M)"));
+    for (QAction* action : menus[0]->menu()->actions()) {
+        EXPECT_FALSE(action->isSeparator());
+    }
+    EXPECT_EQ(menuEntry("mnuEasy")->parent()->objectName(), QStringLiteral("mnuHenkou"));
+}
+
+TEST_F(MainWindowTest, starts_between_rounds_with_the_stored_best) {
+    folder.write("Data.ini", "[Data]\r\nsaikouti=17\r\nasondakazu=3\r\njyuukazu=1\r\n"
+                             "nijyuukazu=0\r\nsanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\n"
+                             "rokujyuukazu=0\r\nnanajyuukazu=0\r\nhatijyuukazu=0\r\n"
+                             "kujyuukazu=0\r\nhyakukazu=0\r\nsikirikazu=9\r\n");
+    open();
+    EXPECT_EQ(slot(Slot::lblIma), "0");
+    EXPECT_EQ(slot(Slot::lblMiss), "miss: 0");
+    EXPECT_EQ(slot(Slot::lblSyougou), "素浪人");
+    EXPECT_EQ(slot(Slot::lblMode), "mode: normal");
+    EXPECT_EQ(slot(Slot::lblMax), "17");
+    EXPECT_EQ(slot(Slot::lblSikirikazu), "9");
+    EXPECT_TRUE(form->cmdStart()->isEnabled());
+    EXPECT_FALSE(form->cmdKiru()->isEnabled());
+    EXPECT_FALSE(form->clock(Clock::Timer1).isOn() || form->clock(Clock::Timer2).isOn());
+    EXPECT_TRUE(form->focusWidget() == form->cmdStart());
+    EXPECT_EQ(form->imgSiai()->size(), QSize(150, 150));
+}
+
+TEST_F(MainWindowTest, a_round_played_from_the_keyboard_with_the_real_clock_layer) {
+    open();
+    random.signalTimes = {4};
+    QTest::keyClick(form->cmdStart(), Qt::Key_Space);
+    EXPECT_TRUE(form->clock(Clock::Timer1).isOn());
+    EXPECT_EQ(slot(Slot::lblKakegoe), "いざ､勝負!");
+    ASSERT_TRUE(form->focusWidget() == form->cmdKiru());
+    pass(40.5);
+    EXPECT_EQ(form->clock(Clock::Timer1).ticksRun(), 40);
+    const qint64 idle = form->imgSiai()->pixmap().cacheKey();
+    pass(1);
+    EXPECT_NE(form->imgSiai()->pixmap().cacheKey(), idle); // the signal is on show
+    now += std::chrono::milliseconds(55 * 3);              // three ticks due, no wake-up yet
+    QTest::keyPress(form->cmdKiru(), Qt::Key_Return);      // judged on the way down
+    ASSERT_EQ(responder.seen.size(), 1u);
+    EXPECT_EQ(responder.seen[0].title, "勝利！");
+    EXPECT_EQ(responder.seen[0].text, "ふう…");
+    EXPECT_FALSE(responder.seen[0].hasIcon);
+    EXPECT_EQ(responder.seen[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(form->clock(Clock::Timer1).ticksRun(), 44);
+    QTest::keyRelease(form->cmdKiru(), Qt::Key_Return);
+    EXPECT_EQ(slot(Slot::lblIma), "1");
+    EXPECT_EQ(slot(Slot::lblKakegoe), "");
+    EXPECT_FALSE(form->clock(Clock::Timer1).isOn());
+    EXPECT_TRUE(form->focusWidget() == form->cmdStart());
+}
+
+TEST_F(MainWindowTest, buttons_ignore_enter_and_escape_without_the_focus) {
+    open();
+    form->menuBar()->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->clock(Clock::Timer1).isOn());
+    form->cmdStart()->setFocus();
+    QTest::keyClick(form->cmdStart(), Qt::Key_Enter);
+    EXPECT_TRUE(form->clock(Clock::Timer1).isOn());
+}
+
+TEST_F(MainWindowTest, mouse_press_on_the_strike_button_judges_before_release) {
+    open();
+    random.signalTimes = {3};
+    QTest::mouseClick(form->cmdStart(), Qt::LeftButton);
+    pass(10);
+    QTest::mousePress(form->cmdKiru(), Qt::LeftButton);
+    ASSERT_EQ(responder.seen.size(), 1u);
+    EXPECT_EQ(responder.seen[0].title, "ふらいんぐ！");
+    EXPECT_EQ(slot(Slot::lblMiss), "miss: 1");
+}
+
+TEST_F(MainWindowTest, clash_round_runs_on_the_second_clock) {
+    open();
+    random.signalTimes = {3, 3};
+    form->cmdStart()->click();
+    pass(38.2);
+    QTest::mousePress(form->cmdKiru(), Qt::LeftButton);
+    EXPECT_TRUE(responder.seen.empty());
+    EXPECT_FALSE(form->clock(Clock::Timer1).isOn());
+    EXPECT_TRUE(form->clock(Clock::Timer2).isOn());
+    EXPECT_EQ(slot(Slot::lblKakegoe), "たあぁぁぁ！");
+    EXPECT_TRUE(form->focusWidget() == form->cmdKiru());
+    QTest::mouseRelease(form->cmdKiru(), Qt::LeftButton);
+    pass(31.5);
+    QTest::mousePress(form->cmdKiru(), Qt::LeftButton);
+    ASSERT_EQ(responder.seen.size(), 1u);
+    EXPECT_EQ(responder.seen[0].title, "勝利！");
+}
+
+TEST_F(MainWindowTest, closing_saves_and_quit_does_not) {
+    open();
+    form->close();
+    EXPECT_NE(folder.read("Data.ini").indexOf("asondakazu=1\r\n"), -1);
+    const QByteArray saved = folder.read("Data.ini");
+    EXPECT_EXIT(
+        {
+            open();
+            menuEntry("mnuEnd")->trigger();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("Data.ini"), saved);
+}
+
+TEST_F(MainWindowTest, erase_then_quit_leaves_the_file_byte_for_byte) {
+    folder.write("Data.ini", "[Data]\r\n; kept\r\nsaikouti=5\r\nasondakazu=8\r\njyuukazu=1\r\n"
+                             "nijyuukazu=0\r\nsanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\n"
+                             "rokujyuukazu=0\r\nnanajyuukazu=0\r\nhatijyuukazu=0\r\n"
+                             "kujyuukazu=0\r\nhyakukazu=0\r\nsikirikazu=2");
+    const QByteArray before = folder.read("Data.ini");
+    EXPECT_EXIT(
+        {
+            open();
+            responder.answers = {duel::answer::yes};
+            menuEntry("mnuKesu")->trigger();
+            menuEntry("mnuEnd")->trigger();
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(folder.read("Data.ini"), before);
+}
+
+TEST_F(MainWindowTest, missing_idle_picture_ends_the_start_without_touching_data_ini) {
+    folder.remove("hajime.BMP");
+    const QByteArray before = folder.read("Data.ini");
+    EXPECT_EXIT(
+        {
+            form = std::make_unique<ui::Form1>(ini, random, folder.path(), [this] { return now; });
+            form->load();
+            std::fprintf(stderr, "window shown\n");
+        },
+        testing::ExitedWithCode(1), testing::Not(testing::HasSubstr("window shown")));
+    EXPECT_EQ(folder.read("Data.ini"), before);
+}
+
+TEST_F(MainWindowTest, missing_signal_picture_mid_round_ends_the_program) {
+    open();
+    folder.remove("syoubu.BMP");
+    random.signalTimes = {3};
+    form->cmdStart()->click();
+    const QByteArray before = folder.read("Data.ini");
+    EXPECT_EXIT(
+        {
+            pass(30);
+            std::fprintf(stderr, "still running\n");
+            pass(1);
+            std::fprintf(stderr, "went on\n");
+        },
+        testing::ExitedWithCode(1),
+        testing::AllOf(testing::HasSubstr("still running"),
+                       testing::Not(testing::HasSubstr("went on"))));
+    EXPECT_EQ(folder.read("Data.ini"), before);
+}
+
+TEST_F(MainWindowTest, a_damaged_data_ini_stops_the_start_with_its_report) {
+    folder.write("Data.ini", "[Data]\r\nsaikouti=12a\r\n");
+    EXPECT_EXIT(
+        {
+            open();
+            std::fprintf(stderr, "window shown\n");
+        },
+        testing::ExitedWithCode(1), testing::Not(testing::HasSubstr("window shown")));
+    EXPECT_EQ(folder.read("Data.ini"), QByteArray("[Data]\r\nsaikouti=12a\r\n"));
+}
+
+TEST(round_clock, late_and_merged_wake_ups_lose_no_tick_and_are_never_early) {
+    std::chrono::nanoseconds now{5'000'000};
+    int ticks = 0;
+    ui::RoundClock clock([&] { return now; }, [&] { ++ticks; });
+    clock.setOn(true);
+    const std::pair<std::int64_t, int> wakes[] = {
+        {54'999'999, 0},   {55'000'000, 1},   {56'000'000, 1},    {600'000'000, 10},
+        {604'999'999, 10}, {605'000'000, 11}, {3'000'000'000, 54}};
+    for (const auto& [sinceStart, expected] : wakes) {
+        now = std::chrono::nanoseconds(5'000'000 + sinceStart);
+        clock.catchUp();
+        EXPECT_EQ(ticks, expected) << sinceStart;
+        EXPECT_EQ(clock.ticksRun(), expected);
+    }
+    clock.setOn(false);
+    now += std::chrono::seconds(10);
+    clock.catchUp();
+    EXPECT_EQ(ticks, 54);
+}
+
+TEST(round_clock, real_timer_wakes_at_tick_boundaries) {
+    int ticks = 0;
+    ui::RoundClock clock(ui::steadyNow(), [&] { ++ticks; });
+    clock.setOn(true);
+    QTest::qWait(300);
+    clock.catchUp();
+    EXPECT_EQ(ticks, static_cast<int>(clock.ticksRun()));
+    EXPECT_GE(ticks, 5);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+// A push button that answers Enter as it answers Space, but only while it has the focus: down
+// on the key's press, up on its release. A main window's buttons otherwise ignore Enter.
+class GameButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+} // namespace ui

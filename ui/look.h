@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+
+// The windows are laid out in twips; 15 twips make one logical pixel, which Qt scales whole on
+// high-DPI screens.
+namespace ui {
+
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+inline QRect twips(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The family every window names. It is mapped to a font drawn to the same metrics, so the
+// Japanese texts keep the widths the layout was made for.
+inline const QString gothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Maps gothicFamily to IPAPGothic, falling back to Noto Sans CJK JP; call once at start.
+void installFontSubstitutes();
+
+// The gothic family at a size in points, fixed in pixels at 96 dots per inch so that the text
+// scales with the layout and not with the screen's reported DPI.
+QFont gothic(double points);
+
+// The font of controls that name none.
+inline QFont defaultFont() {
+    return gothic(9);
+}
+
+// A label as the game's windows have them: fixed box, no border, the window's background
+// colour, text broken at the box's width (so a one-character-wide label reads top to bottom).
+QLabel* placeLabel(QWidget* parent, const QRect& box, const QString& text, const QFont& font,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+} // namespace ui

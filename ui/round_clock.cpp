@@ -1,0 +1,50 @@
+#include "ui/round_clock.h"
+
+#include "duel/tick_schedule.h"
+
+namespace ui {
+
+SteadyNow steadyNow() {
+    return [] { return std::chrono::steady_clock::now().time_since_epoch(); };
+}
+
+RoundClock::RoundClock(SteadyNow now, std::function<void()> tickStep, QObject* parent)
+    : QObject(parent), now_(std::move(now)), tickStep_(std::move(tickStep)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &RoundClock::catchUp);
+}
+
+void RoundClock::setOn(bool on) {
+    on_ = on;
+    timer_.stop();
+    if (on) {
+        origin_ = now_();
+        ticksRun_ = 0;
+        scheduleNextWake();
+    }
+}
+
+void RoundClock::catchUp() {
+    const std::int64_t due = duel::ticksDue(now_() - origin_);
+    // A tick step may switch this clock off (or end the program); stop at once when it does.
+    while (on_ && ticksRun_ < due) {
+        ++ticksRun_;
+        tickStep_();
+    }
+    if (on_) {
+        scheduleNextWake();
+    }
+}
+
+std::chrono::nanoseconds RoundClock::nextDue() const {
+    return origin_ + duel::dueTimeOfTick(ticksRun_ + 1);
+}
+
+void RoundClock::scheduleNextWake() {
+    // Rounded up so that the wake-up is never early; an early one would only wake again.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDue() - now_());
+    timer_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+} // namespace ui

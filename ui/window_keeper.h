@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace ui {
+
+// Opens the window that `slot` keeps, made by `make`, or, while it is still open, brings it
+// forward as it is (a minimized one is restored, a maximized one stays maximized). The window
+// deletes itself when closed, which clears the slot.
+template <class W, class F> void openOrRaise(QPointer<W>& slot, F make) {
+    if (!slot) {
+        slot = make();
+        slot->show();
+        return;
+    }
+    slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+} // namespace ui
