@@ -8,9 +8,10 @@ namespace ui {
 
 namespace {
 
-// Kana, kanji, full-width forms, half-width katakana and the punctuation among them.
+// Kana, kanji, full-width forms, half-width katakana and the punctuation among them; marks stay
+// with the character before them.
 bool isJapanese(QChar c) {
-    return c.unicode() >= 0x2000;
+    return c.unicode() >= 0x2000 && !c.isSurrogate() && !c.isMark();
 }
 
 // The text with a zero-width space between any two Japanese characters, so that a line may
@@ -20,8 +21,7 @@ QString breakableText(const QString& text) {
     result.reserve(text.size() * 2);
     for (qsizetype i = 0; i < text.size(); ++i) {
         result += text[i];
-        const bool pairedHalf = text[i].isHighSurrogate();
-        if (!pairedHalf && i + 1 < text.size() && isJapanese(text[i]) && isJapanese(text[i + 1]))
+        if (i + 1 < text.size() && isJapanese(text[i]) && isJapanese(text[i + 1]))
             result += QChar(0x200B);
     }
     return result;

@@ -36,6 +36,14 @@ ButtonSet buttonSet(duel::BoxButtons buttons) {
     return {okButton, okButton, false};
 }
 
+// Plain captions: the style's button icons would be the only pictures in the box.
+QPushButton* addButton(QMessageBox& box, const ButtonRow& row) {
+    QPushButton* button = box.addButton(row.button);
+    button->setText(QString::fromUtf8(row.text));
+    button->setIcon(QIcon());
+    return button;
+}
+
 } // namespace
 
 std::int16_t showMessageBox(QWidget* parent, const QString& text, const QString& title,
@@ -47,12 +55,10 @@ std::int16_t showMessageBox(QWidget* parent, const QString& text, const QString&
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonSet(buttons);
-    QPushButton* first = box.addButton(set.first.button);
-    first->setText(QString::fromUtf8(set.first.text));
+    QPushButton* first = addButton(box, set.first);
     box.setDefaultButton(first);
     if (set.hasSecond) {
-        box.addButton(set.second.button)->setText(QString::fromUtf8(set.second.text));
-        box.setEscapeButton(box.button(set.second.button));
+        box.setEscapeButton(addButton(box, set.second));
     } else {
         box.setEscapeButton(first);
     }

@@ -9,33 +9,14 @@ namespace art {
 
 namespace {
 
-enum Colour : std::uint8_t { black = 0, red = 4, brightRed = 12, yellow = 14, white = 15 };
+enum Colour : std::uint8_t { black = 0, red = 4, lightGrey = 7, brightRed = 12, yellow = 14, white = 15 };
 
 void fieldAndCut(IconPixels& pixels) {
     for (int y = 0; y < iconSide; ++y) {
         for (int x = 0; x < iconSide; ++x) {
-            // The cut runs from the top edge down to the lower right corner.
-            const double across = x - (12 + y * 0.6);
+            // The cut runs from the top edge down to the right edge, behind the eye.
+            const double across = x - (15 + y * 0.55);
             pixels[y][x] = std::abs(across) < 1.1 ? black : across < 0 ? brightRed : red;
-        }
-    }
-}
-
-// The swordsman is the scene's own figure, drawn small and cut to hard pixels.
-void swordsman(IconPixels& pixels) {
-    QImage figure(iconSide, iconSide, QImage::Format_ARGB32);
-    figure.fill(Qt::transparent);
-    {
-        QPainter painter(&figure);
-        painter.translate(7, 22);
-        painter.scale(0.47, 0.47);
-        drawSwordsman(painter, Who::player, poses::ready, QPointF(0, 0), Qt::black, Qt::black);
-    }
-    for (int y = 0; y < iconSide; ++y) {
-        for (int x = 0; x < iconSide; ++x) {
-            if (qAlpha(figure.pixel(x, y)) > 100) {
-                pixels[y][x] = black;
-            }
         }
     }
 }
@@ -54,15 +35,36 @@ void stamp(IconPixels& pixels, int left, int top, std::initializer_list<std::str
     }
 }
 
+// The scene's own player, drawn small and cut to hard pixels: upright after the cut, his blade
+// pointing at the mark.
+void swordsman(IconPixels& pixels) {
+    QImage figure(iconSide, iconSide, QImage::Format_ARGB32);
+    figure.fill(Qt::transparent);
+    {
+        QPainter painter(&figure);
+        painter.translate(8, 20);
+        painter.scale(0.36, 0.36);
+        drawSwordsman(painter, Who::player, poses::victor, QPointF(0, 0), Qt::black, Qt::white);
+    }
+    for (int y = 0; y < iconSide; ++y) {
+        for (int x = 0; x < iconSide; ++x) {
+            const QRgb pixel = figure.pixel(x, y);
+            if (qAlpha(pixel) > 110) {
+                pixels[y][x] = qGray(pixel) > 90 ? lightGrey : black;
+            }
+        }
+    }
+}
+
 void exclamation(IconPixels& pixels) {
-    stamp(pixels, 24, 1,
+    stamp(pixels, 25, 1,
           {"KKKKKK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", ".KYYK.", ".KYYK.",
            ".KYYK.", ".KYYK.", ".KKKK.", "......", ".KKKK.", ".KYYK.", ".KYYK.", ".KKKK."});
 }
 
 // An almond of white with a round iris, open wide enough to show white all round it.
 void eye(IconPixels& pixels) {
-    constexpr double cx = 15.5, cy = 26, halfWidth = 13.5, lid = 5.6;
+    constexpr double cx = 15.5, cy = 26.5, halfWidth = 13.5, lid = 5.2;
     const auto inside = [&](int x, int y) {
         const double u = (x + 0.5 - cx) / halfWidth;
         const double open = 1 - u * u;
@@ -73,10 +75,7 @@ void eye(IconPixels& pixels) {
         for (int x = 0; x < iconSide; ++x) {
             const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
             if (inside(x, y)) {
-                pixels[y][x] = r < 1.6 ? black : r < 2.1 ? white : r < 4.2 ? yellow : white;
-                if (r < 1.6 && x == 14 && y == 25) {
-                    pixels[y][x] = white;
-                }
+                pixels[y][x] = r < 1.8 ? black : r < 3.6 ? yellow : r < 4.4 ? black : white;
             } else if (inside(x, y + 1) || inside(x, y + 2) || inside(x, y - 1) ||
                        inside(x + 1, y) || inside(x - 1, y)) {
                 pixels[y][x] = black;
@@ -93,6 +92,7 @@ IconPixels iconPixels() {
     swordsman(pixels);
     exclamation(pixels);
     eye(pixels);
+    pixels[25][14] = white; // the glint that makes the eye look alive
     return pixels;
 }
 

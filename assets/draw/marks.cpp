@@ -137,8 +137,8 @@ void drawCrossedSlash(QPainter& painter, QPointF centre) {
     painter.setRenderHint(QPainter::Antialiasing);
     glow(painter, centre, 46, QColor(0xff, 0x40, 0x30, 200));
     for (const double angle : {tau / 8, tau * 3 / 8}) {
-        const QPainterPath blade = slash(centre, angle, 150, 15);
-        painter.setPen(QPen(QColor(0xff, 0x30, 0x28), 3, Qt::SolidLine, Qt::RoundCap,
+        const QPainterPath blade = slash(centre, angle, 150, 24);
+        painter.setPen(QPen(QColor(0xff, 0x30, 0x28), 1.6, Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
         painter.setBrush(Qt::white);
         painter.drawPath(blade);

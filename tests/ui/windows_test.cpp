@@ -14,22 +14,26 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
+// The test main may have made the application object already; otherwise it is made here and
+// never destroyed, because destroying it after main has returned crashes in Qt's own teardown.
 QApplication& application() {
     if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *running;
     static int argc = 1;
     static char name[] = "windows_test";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    auto* app = new QApplication(argc, argv);
     ui::installFontSubstitutes();
-    return app;
+    return *app;
 }
 
 // Every value differs, so a value in the wrong row shows. saikouti differs from konkaisaikou:
@@ -56,7 +60,7 @@ struct Control {
     QRect box; // pixels inside the client area
     const char* text = nullptr;
     Qt::Alignment align = Qt::AlignLeft; // labels only
-    int fontPixels = 12;                 // labels only: 9 pt, or 12 pt for 16
+    int fontPixels = 12;                 // labels only: 9 pt is 12 pixels, 12 pt is 16
 };
 
 const std::vector<Control> storyControls{
@@ -159,48 +163,19 @@ struct Window {
     const std::vector<Control>& controls;
 };
 
+// clang-format off
 const std::vector<Window> windows{
-    {"story",
-     [] { return new ui::Form2; },
-     "ストーリー",
-     {312, 243},
-     Qt::Window,
-     false,
-     true,
-     false,
-     "Command1",
-     storyControls},
-    {"note",
-     [] { return new ui::frmKakusi; },
-     "隠し要素(？）について",
-     {312, 223},
-     Qt::Window,
-     true,
-     false,
-     false,
-     "Command1",
-     noteControls},
-    {"about",
-     [] { return new ui::frmAbout; },
-     "ﾊﾞｰｼﾞｮﾝ情報",
-     {382, 147},
-     Qt::Tool,
-     false,
-     true,
-     true,
-     "cmdOK",
-     aboutControls},
-    {"stats",
-     [] { return new ui::frmData(snapshot()); },
-     "いろいろデータ",
-     {308, 379},
-     Qt::Window,
-     true,
-     false,
-     false,
-     "Command1",
-     statsControls},
+    // name, make, caption, client, type, minMax, programIcon, fixedSize, ok, controls
+    {"story", [] { return new ui::Form2; }, "ストーリー", {312, 243}, Qt::Window,
+     false, true, false, "Command1", storyControls},
+    {"note", [] { return new ui::frmKakusi; }, "隠し要素(？）について", {312, 223}, Qt::Window,
+     true, false, false, "Command1", noteControls},
+    {"about", [] { return new ui::frmAbout; }, "ﾊﾞｰｼﾞｮﾝ情報", {382, 147}, Qt::Tool,
+     false, true, true, "cmdOK", aboutControls},
+    {"stats", [] { return new ui::frmData(snapshot()); }, "いろいろデータ", {308, 379}, Qt::Window,
+     true, false, false, "Command1", statsControls},
 };
+// clang-format on
 
 class windows_test : public ::testing::Test {
   protected:
