@@ -1,7 +1,5 @@
 #include "assets/draw/icon.h"
 
-#include "assets/draw/swordsman.h"
-
 #include <cmath>
 #include <string_view>
 
@@ -9,7 +7,7 @@ namespace art {
 
 namespace {
 
-enum Colour : std::uint8_t { black = 0, red = 4, lightGrey = 7, brightRed = 12, yellow = 14, white = 15 };
+enum Colour : std::uint8_t { black = 0, red = 4, brightRed = 12, yellow = 14, white = 15 };
 
 void fieldAndCut(IconPixels& pixels) {
     for (int y = 0; y < iconSide; ++y) {
@@ -35,25 +33,30 @@ void stamp(IconPixels& pixels, int left, int top, std::initializer_list<std::str
     }
 }
 
-// The scene's own player, drawn small and cut to hard pixels: upright after the cut, his blade
-// pointing at the mark.
+// The player in his ready stance, facing the mark: hair tied high and streaming back, hand on
+// the hilt, the scabbard pointing behind him.
 void swordsman(IconPixels& pixels) {
-    QImage figure(iconSide, iconSide, QImage::Format_ARGB32);
-    figure.fill(Qt::transparent);
-    {
-        QPainter painter(&figure);
-        painter.translate(8, 20);
-        painter.scale(0.36, 0.36);
-        drawSwordsman(painter, Who::player, poses::victor, QPointF(0, 0), Qt::black, Qt::white);
-    }
-    for (int y = 0; y < iconSide; ++y) {
-        for (int x = 0; x < iconSide; ++x) {
-            const QRgb pixel = figure.pixel(x, y);
-            if (qAlpha(pixel) > 110) {
-                pixels[y][x] = qGray(pixel) > 90 ? lightGrey : black;
-            }
-        }
-    }
+    stamp(pixels, 1, 0,
+          {"......KKK......",
+           ".....KKKKK.....",
+           "KK..KKKKKKK....",
+           ".KKKKKKKKKK....",
+           "...K.KKKKKK....",
+           ".....KKKKK.....",
+           ".......KK......",
+           ".....KKKKKKK...",
+           "....KKKKKKKKK..",
+           "....KKKKKKKKKK.",
+           "....KKKKKK.KKKK",
+           "....KKKKKKKKKK.",
+           "..KKKKKKKKK....",
+           "KKK.KKKKKKK....",
+           "...KKKKKKKKK...",
+           "..KKKKKKKKKKK..",
+           "..KKKKK.KKKKK..",
+           ".KKKKK...KKKKK.",
+           ".KKKK.....KKKK.",
+           "KKKKK.....KKKKK"});
 }
 
 void exclamation(IconPixels& pixels) {

@@ -123,29 +123,41 @@ void drawExclamation(QPainter& painter, QPointF centre) {
     painter.restore();
 }
 
-QImage clashSignalVoid(QPointF centre) {
-    QImage image = filled(QColor(0x0a, 0x05, 0x12));
+QImage clashSignalFlash(QPointF centre) {
+    QImage image = filled(QColor(0xa8, 0xd8, 0xff));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawRays(painter, centre, QColor(0x1c, 0x10, 0x2a), 16);
-    drawFocusLines(painter, centre, QColor(0x8a, 0x78, 0xb0), 48);
+    drawRays(painter, centre, QColor(0xf0, 0xf8, 0xff), 14);
+    glow(painter, centre, 56, QColor(0xff, 0xff, 0xff));
+    drawFocusLines(painter, centre, QColor(0x10, 0x14, 0x30), 54);
     return image;
 }
 
 void drawCrossedSlash(QPainter& painter, QPointF centre) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    glow(painter, centre, 46, QColor(0xff, 0x40, 0x30, 200));
     for (const double angle : {tau / 8, tau * 3 / 8}) {
-        const QPainterPath blade = slash(centre, angle, 150, 24);
-        painter.setPen(QPen(QColor(0xff, 0x30, 0x28), 1.6, Qt::SolidLine, Qt::RoundCap,
+        const QPainterPath blade = slash(centre, angle, 140, 26);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(blade);
+        painter.setPen(QPen(QColor(0x08, 0x08, 0x18), 3.5, Qt::SolidLine, Qt::RoundCap,
                             Qt::RoundJoin));
-        painter.setBrush(Qt::white);
+        painter.drawPath(blade);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x1c, 0x3c, 0xd8));
         painter.drawPath(blade);
     }
-    painter.setPen(QPen(QColor(0xff, 0x30, 0x28), 2));
+    painter.restore();
+}
+
+void drawClashStar(QPainter& painter, QPointF centre) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x08, 0x08, 0x18), 2.5, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     painter.setBrush(Qt::white);
-    painter.drawPath(star(centre, 4, 30, 5, 0));
+    painter.drawPath(star(centre, 4, 22, 4.5, 0));
     painter.restore();
 }
 
@@ -162,8 +174,8 @@ void drawClashSpark(QPainter& painter, QPointF centre) {
     painter.setPen(QPen(QColor(0xff, 0xe8, 0x90), 1.2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
         const double angle = random.between(0, tau);
-        const double from = random.between(10, 17);
-        painter.drawLine(polar(centre, angle, from), polar(centre, angle, from + random.between(3, 7)));
+        const double from = random.between(9, 14);
+        painter.drawLine(polar(centre, angle, from), polar(centre, angle, from + random.between(2, 5)));
     }
     painter.restore();
 }

@@ -13,10 +13,13 @@ QImage drawSignalFlash(QPointF centre);
 // A huge exclamation mark, red with a black and a white rim.
 void drawExclamation(QPainter& painter, QPointF centre);
 
-// The clash signal's background: the flash inverted, a black field with white focus lines.
-QImage clashSignalVoid(QPointF centre);
-// Two blades of light crossing in an X, with a star where they meet.
+// The clash signal's background: the draw signal's warm flash turned cold, ice-white and blue.
+QImage clashSignalFlash(QPointF centre);
+// Two great slashes crossing in an X, deep blue with a black and a white rim: nothing like the
+// exclamation mark in shape.
 void drawCrossedSlash(QPainter& painter, QPointF centre);
+// The white star that marks the clash signal where the blades meet.
+void drawClashStar(QPainter& painter, QPointF centre);
 
 // The spark where two blades meet.
 void drawClashSpark(QPainter& painter, QPointF centre);

@@ -10,7 +10,6 @@ namespace {
 
 const QColor ink(0x12, 0x07, 0x10);
 const QColor glint(0xff, 0xe6, 0xb8);
-const QColor negative(0xf8, 0xf4, 0xff); // the figures in the clash signal's inverted flash
 
 constexpr double airborne = 24; // how high the leap carries them
 
@@ -22,14 +21,19 @@ struct Stance {
 
 QPointF feet(Stance stance) { return QPointF(stance.x, groundY - stance.lift); }
 
+// Under the low sun the duellists cast shadows on the plain; a signal's flash burns them away.
+enum class Light { sunset, flash };
+
 // The duellists on a backdrop, the grass in front of them; any mark goes on top of this.
-QImage duel(QImage backdrop, QColor body, Stance player, Stance enemy) {
+QImage duel(QImage backdrop, Light light, Stance player, Stance enemy) {
     QPainter painter(&backdrop);
     for (const auto& [who, stance] :
          {std::pair{Who::player, player}, std::pair{Who::enemy, enemy}}) {
-        const double width = stance.pose == &poses::fallen ? 40 : 26;
-        drawShadow(painter, stance.x, width, stance.lift > 0 ? 0.45 : 0.7);
-        drawSwordsman(painter, who, *stance.pose, feet(stance), body, glint);
+        if (light == Light::sunset) {
+            const double width = stance.pose == &poses::fallen ? 40 : 26;
+            drawShadow(painter, stance.x, width, stance.lift > 0 ? 0.6 : 0.7);
+        }
+        drawSwordsman(painter, who, *stance.pose, feet(stance), ink, glint);
     }
     drawForegroundGrass(painter);
     return backdrop;
@@ -53,36 +57,42 @@ QPointF clashPoint() {
 
 constexpr QPointF signalCentre{side / 2.0, 66};
 
-QImage hajime() { return duel(sunsetBackdrop(), ink, playerReady, enemyReady); }
+QImage hajime() { return duel(sunsetBackdrop(), Light::sunset, playerReady, enemyReady); }
 
 QImage syoubu() {
-    QImage image = duel(drawSignalFlash(signalCentre), ink, playerReady, enemyReady);
+    QImage image = duel(drawSignalFlash(signalCentre), Light::flash, playerReady, enemyReady);
     QPainter painter(&image);
     drawExclamation(painter, signalCentre);
     return image;
 }
 
 QImage kati() {
-    return duel(sunsetBackdrop(), ink, {&poses::victor, playerX + 4, 0},
+    return duel(sunsetBackdrop(), Light::sunset, {&poses::victor, playerX + 4, 0},
                 {&poses::fallen, enemyX - 10, 0});
 }
 
 QImage make() {
-    return duel(sunsetBackdrop(), ink, {&poses::fallen, playerX + 10, 0},
+    return duel(sunsetBackdrop(), Light::sunset, {&poses::fallen, playerX + 10, 0},
                 {&poses::victor, enemyX - 4, 0});
 }
 
 QImage tobu() {
-    QImage image = duel(sunsetBackdrop(), ink, playerLeap, enemyLeap);
+    QImage image = duel(sunsetBackdrop(), Light::sunset, playerLeap, enemyLeap);
     QPainter painter(&image);
     drawClashSpark(painter, clashPoint());
     return image;
 }
 
 QImage kimari() {
-    QImage image = duel(clashSignalVoid(signalCentre), negative, playerLeap, enemyLeap);
+    // The slashes go behind the duellists, so that they stay in sight through the flash.
+    QImage backdrop = clashSignalFlash(signalCentre);
+    {
+        QPainter painter(&backdrop);
+        drawCrossedSlash(painter, signalCentre);
+    }
+    QImage image = duel(backdrop, Light::flash, playerLeap, enemyLeap);
     QPainter painter(&image);
-    drawCrossedSlash(painter, signalCentre);
+    drawClashStar(painter, clashPoint());
     return image;
 }
 

@@ -108,7 +108,10 @@ void paintPlain(QImage& image) {
         const double depth = std::pow((y - horizonY) / (side - horizonY), 0.75);
         for (int x = 0; x < side; ++x) {
             const double ripple = 0.05 * std::sin(x * 0.11 + y * 0.8) * std::sin(y * 0.35);
-            image.setPixel(x, y, ditheredRamp(plainRamp, depth + ripple, x, y));
+            // The far grass catches the light of the sun just beyond it.
+            const double sunlit =
+                0.3 * (1 - depth) * std::exp(-std::pow((x - sunCentre.x()) / 34.0, 2.0));
+            image.setPixel(x, y, ditheredRamp(plainRamp, depth + ripple - sunlit, x, y));
         }
     }
 }
@@ -168,8 +171,7 @@ void drawForegroundGrass(QPainter& painter) {
     }
     drawPlume(painter, QPointF(10, side + 1), 34, -2);
     drawPlume(painter, QPointF(17, side + 1), 24, -5);
-    drawPlume(painter, QPointF(146, side + 1), 30, -4);
-    drawPlume(painter, QPointF(139, side + 1), 21, -2);
+    drawPlume(painter, QPointF(147, side + 1), 22, -3);
     painter.restore();
 }
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# A fresh `cmake --install` gives a game folder that starts from wherever it is put, and a
+# second install keeps the player's statistics.
+set -euo pipefail
+build_dir=$1
+game_dir=$(mktemp -d)
+trap 'rm -rf "$game_dir"' EXIT
+
+cmake --install "$build_dir" --prefix "$game_dir" >/dev/null
+for file in setsuna hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP Data.ini \
+            setsuna.desktop setsuna.png; do
+    [ -e "$game_dir/$file" ] || { echo "missing after install: $file"; exit 1; }
+done
+grep -q "^Exec=\"$game_dir/setsuna\"$" "$game_dir/setsuna.desktop"
+
+printf '[Data]\r\nsaikouti=42\r\n' > "$game_dir/Data.ini"
+cmake --install "$build_dir" --prefix "$game_dir" >/dev/null
+grep -q "saikouti=42" "$game_dir/Data.ini" || { echo "reinstall reset Data.ini"; exit 1; }
+
+# Started from another folder, the game finds its files beside itself and shows its window; a
+# missing picture or a rejected Data.ini would show only the report. (The statistics just
+# written lack keys, so the starting file goes back first.)
+cp "$(dirname "$0")/../../assets/Data.ini" "$game_dir/Data.ini"
+cd /
+export game_dir
+timeout 30 xvfb-run -a bash -c '
+    "$game_dir/setsuna" & game=$!
+    timeout 10 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" >/dev/null && shown=0 || shown=1
+    kill $game
+    exit $shown' || { echo "the installed game did not show its window"; exit 1; }
+echo "installed game folder works"
