@@ -1,16 +1,15 @@
 #include "assets/draw/ico_file.h"
 
 #include <QSaveFile>
-
 #include <cstdio>
 
 namespace art {
 
 namespace {
 
-constexpr int xorRowBytes = iconSide / 2;     // two pixels a byte, rows already 4-byte aligned
-constexpr int andRowBytes = iconSide / 8;     // one bit a pixel
-constexpr int headerBytes = 40;               // BITMAPINFOHEADER
+constexpr int xorRowBytes = iconSide / 2; // two pixels a byte, rows already 4-byte aligned
+constexpr int andRowBytes = iconSide / 8; // one bit a pixel
+constexpr int headerBytes = 40;           // BITMAPINFOHEADER
 constexpr int paletteBytes = 16 * 4;
 constexpr int maskBytes = iconSide * (xorRowBytes + andRowBytes);
 constexpr int imageBytes = headerBytes + paletteBytes + maskBytes;
@@ -26,7 +25,9 @@ void put32(QByteArray& out, int value) {
     put16(out, (value >> 16) & 0xffff);
 }
 
-void putByte(QByteArray& out, int value) { out.append(static_cast<char>(value)); }
+void putByte(QByteArray& out, int value) {
+    out.append(static_cast<char>(value));
+}
 
 void directory(QByteArray& out) {
     put16(out, 0); // reserved
@@ -74,7 +75,9 @@ void colourRows(QByteArray& out, const IconPixels& pixels) {
     }
 }
 
-void opaqueMask(QByteArray& out) { out.append(iconSide * andRowBytes, '\0'); }
+void opaqueMask(QByteArray& out) {
+    out.append(iconSide * andRowBytes, '\0');
+}
 
 } // namespace
 

@@ -37,32 +37,17 @@ void stamp(IconPixels& pixels, int left, int top, std::initializer_list<std::str
 // the hilt, the scabbard pointing behind him.
 void swordsman(IconPixels& pixels) {
     stamp(pixels, 1, 0,
-          {"......KKK......",
-           ".....KKKKK.....",
-           "KK..KKKKKKK....",
-           ".KKKKKKKKKK....",
-           "...K.KKKKKK....",
-           ".....KKKKK.....",
-           ".......KK......",
-           ".....KKKKKKK...",
-           "....KKKKKKKKK..",
-           "....KKKKKKKKKK.",
-           "....KKKKKK.KKKK",
-           "....KKKKKKKKKK.",
-           "..KKKKKKKKK....",
-           "KKK.KKKKKKK....",
-           "...KKKKKKKKK...",
-           "..KKKKKKKKKKK..",
-           "..KKKKK.KKKKK..",
-           ".KKKKK...KKKKK.",
-           ".KKKK.....KKKK.",
-           "KKKKK.....KKKKK"});
+          {"......KKK......", ".....KKKKK.....", "KK..KKKKKKK....", ".KKKKKKKKKK....",
+           "...K.KKKKKK....", ".....KKKKK.....", ".......KK......", ".....KKKKKKK...",
+           "....KKKKKKKKK..", "....KKKKKKKKKK.", "....KKKKKK.KKKK", "....KKKKKKKKKK.",
+           "..KKKKKKKKK....", "KKK.KKKKKKK....", "...KKKKKKKKK...", "..KKKKKKKKKKK..",
+           "..KKKKK.KKKKK..", ".KKKKK...KKKKK.", ".KKKK.....KKKK.", "KKKKK.....KKKKK"});
 }
 
 void exclamation(IconPixels& pixels) {
     stamp(pixels, 25, 1,
-          {"KKKKKK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", ".KYYK.", ".KYYK.",
-           ".KYYK.", ".KYYK.", ".KKKK.", "......", ".KKKK.", ".KYYK.", ".KYYK.", ".KKKK."});
+          {"KKKKKK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", ".KYYK.", ".KYYK.", ".KYYK.",
+           ".KYYK.", ".KKKK.", "......", ".KKKK.", ".KYYK.", ".KYYK.", ".KKKK."});
 }
 
 // An almond of white with a round iris, open wide enough to show white all round it.

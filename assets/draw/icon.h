@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-
 #include <array>
 #include <cstdint>
 
@@ -11,9 +10,8 @@ constexpr int iconSide = 32;
 
 // The standard 16-colour VGA palette, in index order.
 constexpr std::array<QRgb, 16> vgaPalette = {
-    0xff000000, 0xff0000aa, 0xff00aa00, 0xff00aaaa, 0xffaa0000, 0xffaa00aa,
-    0xffaa5500, 0xffaaaaaa, 0xff555555, 0xff5555ff, 0xff55ff55, 0xff55ffff,
-    0xffff5555, 0xffff55ff, 0xffffff55, 0xffffffff};
+    0xff000000, 0xff0000aa, 0xff00aa00, 0xff00aaaa, 0xffaa0000, 0xffaa00aa, 0xffaa5500, 0xffaaaaaa,
+    0xff555555, 0xff5555ff, 0xff55ff55, 0xff55ffff, 0xffff5555, 0xffff55ff, 0xffffff55, 0xffffffff};
 
 // Palette indices, row by row from the top.
 using IconPixels = std::array<std::array<std::uint8_t, iconSide>, iconSide>;

@@ -1,11 +1,10 @@
 // Draws the game's artwork into the folder given as the only argument.
-#include "assets/draw/icon.h"
 #include "assets/draw/ico_file.h"
+#include "assets/draw/icon.h"
 #include "assets/draw/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
-
 #include <cstdio>
 
 namespace {
@@ -35,8 +34,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& picture : art::duelPictures()) {
         // Without alpha the BMP writer stores 24 bits a pixel, the depth the game's files have.
-        ok &= save(picture.draw().convertToFormat(QImage::Format_RGB32), folder, picture.file,
-                   "BMP");
+        ok &=
+            save(picture.draw().convertToFormat(QImage::Format_RGB32), folder, picture.file, "BMP");
     }
     ok &= save(art::builtinPicture(), folder, "builtin.png", "PNG");
     const QImage icon = art::iconImage();

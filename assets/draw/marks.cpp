@@ -4,7 +4,6 @@
 #include "assets/draw/scene.h"
 
 #include <QPainterPath>
-
 #include <cmath>
 #include <numbers>
 
@@ -141,8 +140,8 @@ void drawCrossedSlash(QPainter& painter, QPointF centre) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(blade);
-        painter.setPen(QPen(QColor(0x08, 0x08, 0x18), 3.5, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        painter.setPen(
+            QPen(QColor(0x08, 0x08, 0x18), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(blade);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x1c, 0x3c, 0xd8));
@@ -154,8 +153,7 @@ void drawCrossedSlash(QPainter& painter, QPointF centre) {
 void drawClashStar(QPainter& painter, QPointF centre) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x08, 0x08, 0x18), 2.5, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
+    painter.setPen(QPen(QColor(0x08, 0x08, 0x18), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
     painter.drawPath(star(centre, 4, 22, 4.5, 0));
     painter.restore();
@@ -175,7 +173,8 @@ void drawClashSpark(QPainter& painter, QPointF centre) {
     for (int i = 0; i < 12; ++i) {
         const double angle = random.between(0, tau);
         const double from = random.between(9, 14);
-        painter.drawLine(polar(centre, angle, from), polar(centre, angle, from + random.between(2, 5)));
+        painter.drawLine(polar(centre, angle, from),
+                         polar(centre, angle, from + random.between(2, 5)));
     }
     painter.restore();
 }

@@ -19,7 +19,9 @@ struct Stance {
     double lift;
 };
 
-QPointF feet(Stance stance) { return QPointF(stance.x, groundY - stance.lift); }
+QPointF feet(Stance stance) {
+    return QPointF(stance.x, groundY - stance.lift);
+}
 
 // Under the low sun the duellists cast shadows on the plain; a signal's flash burns them away.
 enum class Light { sunset, flash };
@@ -57,7 +59,9 @@ QPointF clashPoint() {
 
 constexpr QPointF signalCentre{side / 2.0, 66};
 
-QImage hajime() { return duel(sunsetBackdrop(), Light::sunset, playerReady, enemyReady); }
+QImage hajime() {
+    return duel(sunsetBackdrop(), Light::sunset, playerReady, enemyReady);
+}
 
 QImage syoubu() {
     QImage image = duel(drawSignalFlash(signalCentre), Light::flash, playerReady, enemyReady);
@@ -102,7 +106,9 @@ constexpr Picture pictures[] = {{"hajime.BMP", hajime}, {"syoubu.BMP", syoubu},
 
 } // namespace
 
-std::span<const Picture> duelPictures() { return pictures; }
+std::span<const Picture> duelPictures() {
+    return pictures;
+}
 
 QImage builtinPicture() {
     QImage image = hajime();

@@ -6,7 +6,7 @@ namespace art {
 
 // A fixed-seed generator, so the pictures come out the same on every build.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : state(seed) {}
 
     // A number in [low, high).
@@ -15,7 +15,7 @@ public:
         return low + (high - low) * (state >> 8) / static_cast<double>(1u << 24);
     }
 
-private:
+  private:
     std::uint32_t state;
 };
 

@@ -4,7 +4,6 @@
 #include "assets/draw/random.h"
 
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +11,8 @@ namespace art {
 
 namespace {
 
-constexpr QRgb skyRamp[] = {0x1c1033, 0x2b1548, 0x431a5a, 0x632063, 0x8a2a63, 0xb43a5c,
-                            0xd9534c, 0xef7a3e, 0xfaa244, 0xffc860};
+constexpr QRgb skyRamp[] = {0x1c1033, 0x2b1548, 0x431a5a, 0x632063, 0x8a2a63,
+                            0xb43a5c, 0xd9534c, 0xef7a3e, 0xfaa244, 0xffc860};
 constexpr QRgb sunRamp[] = {0xfff3b0, 0xffdb6e, 0xffb548, 0xff8a38, 0xf4612c, 0xdc3f28};
 constexpr QRgb plainRamp[] = {0xc8664e, 0xa64c48, 0x863a44, 0x682c3e, 0x4a1f34, 0x301428};
 
@@ -66,11 +65,10 @@ void paintClouds(QPainter& painter) {
                                   {96, 82, 64, 3}};
     painter.setPen(Qt::NoPen);
     for (const auto& s : streaks) {
-        const QRectF puffs[] = {{s.x, s.y, s.length, s.thickness},
-                                {s.x + s.length * 0.12, s.y - s.thickness * 0.6, s.length * 0.5,
-                                 s.thickness},
-                                {s.x + s.length * 0.5, s.y + s.thickness * 0.35, s.length * 0.42,
-                                 s.thickness * 0.8}};
+        const QRectF puffs[] = {
+            {s.x, s.y, s.length, s.thickness},
+            {s.x + s.length * 0.12, s.y - s.thickness * 0.6, s.length * 0.5, s.thickness},
+            {s.x + s.length * 0.5, s.y + s.thickness * 0.35, s.length * 0.42, s.thickness * 0.8}};
         const double nearSun = std::clamp((s.y - 10) / 80.0, 0.0, 1.0);
         painter.setBrush(QColor(cloudLit));
         for (const auto& puff : puffs) {
@@ -86,7 +84,8 @@ void paintClouds(QPainter& painter) {
 QPainterPath ridge(double base, double height, double seed, double roughness) {
     QPainterPath path(QPointF(0, side));
     for (int x = 0; x <= side; x += 2) {
-        const double bump = std::sin(x * 0.045 + seed) * 0.55 + std::sin(x * 0.13 + seed * 2) * 0.3 +
+        const double bump = std::sin(x * 0.045 + seed) * 0.55 +
+                            std::sin(x * 0.13 + seed * 2) * 0.3 +
                             std::sin(x * 0.37 + seed * 3) * roughness;
         path.lineTo(x, base - height * (0.5 + 0.5 * bump));
     }
@@ -137,8 +136,8 @@ void drawPlume(QPainter& painter, QPointF root, double height, double lean) {
         const QPointF end = start + QPointF(-7 - random.between(0, 4), 2 + t * 4);
         QPainterPath strand(start);
         strand.quadTo((start + end) / 2 + QPointF(0, -1.5), end);
-        painter.setPen(QPen(QColor(i % 3 == 2 ? plumeShade : plumeLit), 0.9, Qt::SolidLine,
-                            Qt::RoundCap));
+        painter.setPen(
+            QPen(QColor(i % 3 == 2 ? plumeShade : plumeLit), 0.9, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(strand);
     }
 }

@@ -10,12 +10,12 @@ namespace art {
 
 constexpr int side = 150;
 
-constexpr double horizonY = 103;                // where the far plain meets the hills
-constexpr double groundY = 131;                 // where the duellists' feet rest
+constexpr double horizonY = 103; // where the far plain meets the hills
+constexpr double groundY = 131;  // where the duellists' feet rest
 constexpr QPointF sunCentre{75, 90};
 constexpr double sunRadius = 31;
-constexpr double playerX = 36;                  // the player always stands on the left
-constexpr double enemyX = 114;                  // the enemy on the right
+constexpr double playerX = 36; // the player always stands on the left
+constexpr double enemyX = 114; // the enemy on the right
 
 // The sky, sun, clouds, hills and plain, with nothing standing on it.
 QImage sunsetBackdrop();

@@ -2,11 +2,10 @@
 
 #include <QPainterPath>
 #include <QTransform>
-
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <numbers>
+#include <tuple>
 
 namespace art {
 
@@ -88,7 +87,9 @@ QPointF along(QPointF from, double degrees, double distance) {
     return from + QPointF(std::cos(radians), -std::sin(radians)) * distance;
 }
 
-QPointF unit(QPointF d) { return d / std::max(std::hypot(d.x(), d.y()), 0.01); }
+QPointF unit(QPointF d) {
+    return d / std::max(std::hypot(d.x(), d.y()), 0.01);
+}
 
 QPointF normalOf(QPointF a, QPointF b) {
     const QPointF d = unit(b - a);
@@ -118,15 +119,14 @@ void drawHakama(QPainter& painter, const Pose& p) {
     const QPointF waist = p.hip + (p.neck - p.hip) * 0.1;
     const QPointF frontHem = p.frontFoot + (p.frontKnee - p.frontFoot) * 0.16;
     const QPointF backHem = p.backFoot + (p.backKnee - p.backFoot) * 0.16;
-    polygon(painter, {waist + QPointF(-5, 0), waist + QPointF(5, 0), p.frontKnee,
-                      (frontHem + backHem) / 2 + (p.hip - (frontHem + backHem) / 2) * 0.35,
-                      p.backKnee});
+    polygon(painter,
+            {waist + QPointF(-5, 0), waist + QPointF(5, 0), p.frontKnee,
+             (frontHem + backHem) / 2 + (p.hip - (frontHem + backHem) / 2) * 0.35, p.backKnee});
     for (const auto& [knee, foot, hem] : {std::tuple{p.backKnee, p.backFoot, backHem},
                                           std::tuple{p.frontKnee, p.frontFoot, frontHem}}) {
         limb(painter, waist, knee, 9, 8);
         band(painter, knee, hem, 8, p.lying ? 9 : 12);
-        const QPointF toe = foot + unit(QPointF(foot.x() - knee.x() >= -2 ? 1 : -0.2, 0.1)) * 3.5;
-        limb(painter, foot + (hem - foot) * 0.4, toe, 2.4, 1.8);
+        limb(painter, foot + (hem - foot) * 0.4, foot + QPointF(3.5, 0.3), 2.4, 1.8);
     }
 }
 
@@ -138,8 +138,8 @@ void drawUpperBody(QPainter& painter, const Pose& p) {
                       p.hip + across * 4.6});
     limb(painter, shoulder, p.neck + (p.neck - p.hip) * 0.1, 6, 3.4);
     painter.drawEllipse(p.head, 4.5, 4.7);
-    for (const auto& [elbow, hand] : {std::pair{p.backElbow, p.backHand},
-                                      std::pair{p.frontElbow, p.frontHand}}) {
+    for (const auto& [elbow, hand] :
+         {std::pair{p.backElbow, p.backHand}, std::pair{p.frontElbow, p.frontHand}}) {
         limb(painter, shoulder, elbow, 5.5, 4.4);
         limb(painter, elbow, hand, 4.2, 2.8);
         painter.drawEllipse(hand, 2, 2);
@@ -150,41 +150,39 @@ void drawUpperBody(QPainter& painter, const Pose& p) {
     }
 }
 
-void drawHeadgear(QPainter& painter, Who who, const Pose& p, QColor body) {
+// Hair tied high and two headband tails: tied on where the head is turned, they stream with
+// the wind, which blows towards the player's back.
+void drawHair(QPainter& painter, const Pose& p, QColor body) {
+    const QTransform head = QTransform().translate(p.head.x(), p.head.y()).rotate(p.headTilt);
+    const QPointF root = head.map(QPointF(-2, -4.5));
+    QPainterPath hair(root);
+    hair.cubicTo(root + QPointF(-5, -3), root + QPointF(-9, 1.5), root + QPointF(-15, -0.5));
+    hair.cubicTo(root + QPointF(-10, 3.5), root + QPointF(-5, 1.5), head.map(QPointF(-3.5, -1)));
+    painter.drawPath(hair);
     painter.save();
-    // A fallen enemy's hat has come off and lies tipped on the grass beyond his feet.
-    const bool hatOff = who == Who::enemy && p.lying;
-    painter.translate(hatOff ? QPointF(30, -1.5) : p.head);
-    painter.rotate(hatOff ? 18 : p.headTilt);
-    if (who == Who::player) {
-        // Hair tied high and two headband tails; they stream with the wind, whichever way
-        // the head is turned.
-        const QTransform turn = QTransform().rotate(p.headTilt);
-        painter.rotate(-p.headTilt);
-        QPainterPath hair(turn.map(QPointF(-2, -4.5)));
-        hair.cubicTo(hair.currentPosition() + QPointF(-5, -3),
-                     hair.currentPosition() + QPointF(-9, 1.5),
-                     hair.currentPosition() + QPointF(-15, -0.5));
-        hair.cubicTo(hair.currentPosition() + QPointF(5, 4), hair.currentPosition() + QPointF(10, 2),
-                     turn.map(QPointF(-3.5, -1)));
-        painter.drawPath(hair);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(body, 1.2, Qt::SolidLine, Qt::RoundCap));
-        for (const double spread : {0.0, 3.0}) {
-            const QPointF knot = turn.map(QPointF(-4, -0.5));
-            QPainterPath tail(knot);
-            tail.cubicTo(knot + QPointF(-3, -0.5 + spread), knot + QPointF(-6, 3.5 + spread),
-                         knot + QPointF(-11, 2 + spread * 1.5));
-            painter.drawPath(tail);
-        }
-    } else {
-        // A wide conical straw hat pulled low over the eyes.
-        QPainterPath hat(QPointF(-12.5, -0.5));
-        hat.quadTo(QPointF(-5, -5), QPointF(0, -9.5));
-        hat.quadTo(QPointF(5, -5), QPointF(12.5, -0.5));
-        hat.quadTo(QPointF(0, -1.5), QPointF(-12.5, -0.5));
-        painter.drawPath(hat);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(body, 1.2, Qt::SolidLine, Qt::RoundCap));
+    const QPointF knot = head.map(QPointF(-4, -0.5));
+    for (const double spread : {0.0, 3.0}) {
+        QPainterPath tail(knot);
+        tail.cubicTo(knot + QPointF(-3, -0.5 + spread), knot + QPointF(-6, 3.5 + spread),
+                     knot + QPointF(-11, 2 + spread * 1.5));
+        painter.drawPath(tail);
     }
+    painter.restore();
+}
+
+// A wide conical straw hat pulled low over the eyes. When its wearer falls it comes off and
+// lies tipped on the grass beyond his feet.
+void drawHat(QPainter& painter, const Pose& p) {
+    painter.save();
+    painter.translate(p.lying ? QPointF(30, -1.5) : p.head);
+    painter.rotate(p.lying ? 18 : p.headTilt);
+    QPainterPath hat(QPointF(-12.5, -0.5));
+    hat.quadTo(QPointF(-5, -5), QPointF(0, -9.5));
+    hat.quadTo(QPointF(5, -5), QPointF(12.5, -0.5));
+    hat.quadTo(QPointF(0, -1.5), QPointF(-12.5, -0.5));
+    painter.drawPath(hat);
     painter.restore();
 }
 
@@ -209,8 +207,12 @@ void drawBare(QPainter& painter, QPointF root, QPointF tip, double angle, QColor
     painter.drawPath(blade);
 }
 
-QPointF drawnRoot(const Pose& p) { return along(p.frontHand, p.swordAngle, 1.5); }
-QPointF drawnTip(const Pose& p) { return along(p.frontHand, p.swordAngle, bladeLength); }
+QPointF drawnRoot(const Pose& p) {
+    return along(p.frontHand, p.swordAngle, 1.5);
+}
+QPointF drawnTip(const Pose& p) {
+    return along(p.frontHand, p.swordAngle, bladeLength);
+}
 
 void drawSword(QPainter& painter, const Pose& p, QColor body, QColor steel) {
     switch (p.blade) {
@@ -246,9 +248,11 @@ void drawSwordsman(QPainter& painter, Who who, const Pose& pose, QPointF ground,
     painter.setBrush(body);
     drawHakama(painter, pose);
     drawUpperBody(painter, pose);
-    drawHeadgear(painter, who, pose, body);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(body);
+    if (who == Who::player) {
+        drawHair(painter, pose, body);
+    } else {
+        drawHat(painter, pose);
+    }
     drawSword(painter, pose, body, steel);
     painter.restore();
 }

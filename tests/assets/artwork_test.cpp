@@ -1,15 +1,13 @@
 // The drawn artwork as the game and its build find it: the picture files beside the program,
 // the icon, the compiled-in pictures and the starting statistics file.
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,7 +31,9 @@ int le32(const QByteArray& bytes, int at) {
     return qFromLittleEndian<qint32>(bytes.constData() + at);
 }
 
-QImage picture(const char* file) { return QImage(artDir + '/' + QLatin1String(file)); }
+QImage picture(const char* file) {
+    return QImage(artDir + '/' + QLatin1String(file));
+}
 
 double meanBrightness(const QImage& image) {
     double sum = 0;
@@ -100,28 +100,28 @@ TEST(icon, ico_file_is_one_32_square_16_colour_image) {
     const QByteArray bytes = readAll(artDir + "/setsuna.ico");
     ASSERT_EQ(bytes.size(), 6 + 16 + 40 + 16 * 4 + 32 * 16 + 32 * 4);
     EXPECT_EQ(le16(bytes, 0), 0);
-    EXPECT_EQ(le16(bytes, 2), 1);            // icon
-    EXPECT_EQ(le16(bytes, 4), 1);            // one image
-    EXPECT_EQ(bytes.at(6), 32);              // width
-    EXPECT_EQ(bytes.at(7), 32);              // height
-    EXPECT_EQ(bytes.at(8), 16);              // colours
-    EXPECT_EQ(le16(bytes, 12), 4);           // bits a pixel
+    EXPECT_EQ(le16(bytes, 2), 1);  // icon
+    EXPECT_EQ(le16(bytes, 4), 1);  // one image
+    EXPECT_EQ(bytes.at(6), 32);    // width
+    EXPECT_EQ(bytes.at(7), 32);    // height
+    EXPECT_EQ(bytes.at(8), 16);    // colours
+    EXPECT_EQ(le16(bytes, 12), 4); // bits a pixel
     EXPECT_EQ(le32(bytes, 14), bytes.size() - 22);
-    EXPECT_EQ(le32(bytes, 18), 22);          // where the image starts
-    EXPECT_EQ(le32(bytes, 22), 40);          // BITMAPINFOHEADER
+    EXPECT_EQ(le32(bytes, 18), 22); // where the image starts
+    EXPECT_EQ(le32(bytes, 22), 40); // BITMAPINFOHEADER
     EXPECT_EQ(le32(bytes, 26), 32);
-    EXPECT_EQ(le32(bytes, 30), 64);          // colours and mask stacked
+    EXPECT_EQ(le32(bytes, 30), 64); // colours and mask stacked
     EXPECT_EQ(le16(bytes, 36), 4);
-    EXPECT_EQ(le32(bytes, 38), 0);           // uncompressed
+    EXPECT_EQ(le32(bytes, 38), 0); // uncompressed
 }
 
 // The .ico, icon.png and the large PNG for desktop entries must all show the same pixels,
 // every one of them a colour of the 16-colour VGA palette.
 TEST(icon, all_forms_show_the_same_vga_pixels) {
-    constexpr std::array<QRgb, 16> vga = {
-        0xff000000, 0xff0000aa, 0xff00aa00, 0xff00aaaa, 0xffaa0000, 0xffaa00aa,
-        0xffaa5500, 0xffaaaaaa, 0xff555555, 0xff5555ff, 0xff55ff55, 0xff55ffff,
-        0xffff5555, 0xffff55ff, 0xffffff55, 0xffffffff};
+    constexpr std::array<QRgb, 16> vga = {0xff000000, 0xff0000aa, 0xff00aa00, 0xff00aaaa,
+                                          0xffaa0000, 0xffaa00aa, 0xffaa5500, 0xffaaaaaa,
+                                          0xff555555, 0xff5555ff, 0xff55ff55, 0xff55ffff,
+                                          0xffff5555, 0xffff55ff, 0xffffff55, 0xffffffff};
     const QImage png(artDir + "/icon.png");
     const QImage ico(artDir + "/setsuna.ico");
     const QImage large(artDir + "/icon-256.png");
@@ -161,8 +161,8 @@ TEST(data_ini, build_step_never_replaces_an_existing_file) {
     const QString target = folder.filePath("Data.ini");
     const auto place = [&] {
         return QProcess::execute(QStringLiteral(SETSUNA_CMAKE),
-                                 {"-DSOURCE=" + assetsDir + "/Data.ini", "-DTARGET=" + target,
-                                  "-P", assetsDir + "/keep_data_ini.cmake"});
+                                 {"-DSOURCE=" + assetsDir + "/Data.ini", "-DTARGET=" + target, "-P",
+                                  assetsDir + "/keep_data_ini.cmake"});
     };
     ASSERT_EQ(place(), 0);
     EXPECT_EQ(readAll(target), readAll(assetsDir + "/Data.ini"));

@@ -178,6 +178,44 @@ TEST_F(MainWindowTest, a_round_played_from_the_keyboard_with_the_real_clock_laye
     EXPECT_TRUE(form->focusWidget() == form->cmdStart());
 }
 
+TEST_F(MainWindowTest, a_run_from_0_to_40_shows_the_milestone_boxes_in_order) {
+    open();
+    for (int win = 1; win <= 40; ++win) {
+        if (win == 35) {
+            random.signalTimes = {3};
+            QTest::keyClick(form->cmdStart(), Qt::Key_Space);
+            pass(5);
+            QTest::keyClick(form->cmdKiru(), Qt::Key_Space); // a false start keeps the streak
+        }
+        random.signalTimes = {3};
+        QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+        pass(30.5);
+        pass(1);
+        QTest::keyClick(form->focusWidget(), Qt::Key_Space);
+    }
+    std::vector<std::string> milestoneBoxes;
+    for (const auto& box : responder.seen) {
+        if (box.title != "勝利！") {
+            milestoneBoxes.push_back(box.title + ":" + box.text);
+        }
+    }
+    const std::vector<std::string> expected = {
+        "お知らせ:３０人斬りの称号は「R.K.Y.Worksの柚木さん」につけていただきました。"
+        "ありがとうございました！",
+        "おめでとう:３０人斬り達成おめでとうございます！パスワード：ポンポコタヌキダンス",
+        "ふらいんぐ！:仕切りなおし！",
+        "ボーナス:娘「がんばって！」　ミスが０になります。",
+        "お知らせ:４０人斬りの称号は「穂積朔也さん」につけていただきました。"
+        "ありがとうございました！",
+        "おめでとう:４０人斬り達成おめでとうございます！パスワード：ホタルイカモチ",
+    };
+    EXPECT_EQ(milestoneBoxes, expected);
+    EXPECT_EQ(slot(Slot::lblIma), "40");
+    EXPECT_EQ(slot(Slot::lblSyougou), "遊び人");
+    EXPECT_EQ(slot(Slot::lblMiss), "miss: 0");
+    EXPECT_EQ(slot(duel::kazuSlot(3)), "1");
+}
+
 TEST_F(MainWindowTest, buttons_ignore_enter_and_escape_without_the_focus) {
     open();
     form->menuBar()->setFocus();
