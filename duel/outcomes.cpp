@@ -12,13 +12,8 @@ void seriai(Game& game) {
     game.rec.randamu2 = 0;
     game.rec.seri = true;
     game.ui.setEnabled(Button::cmdKiru, true);
-    switch (show(game, Picture::tobu)) {
-    case PictureShow::missing:
-        reportMissing(game, Picture::tobu);
-    case PictureShow::unreadable:
+    if (!showOrStop(game, Picture::tobu)) {
         return; // the next press is judged by the clash rule with everything at 0
-    case PictureShow::shown:
-        break;
     }
     game.rec.randamu2 = signalTimeDraw(game.random);
     game.ui.setText(Slot::lblKakegoe, "たあぁぁぁ！");

@@ -20,4 +20,16 @@ void showOrEnd(Game& game, Picture picture) {
     }
 }
 
+bool showOrStop(Game& game, Picture picture) {
+    switch (show(game, picture)) {
+    case PictureShow::missing:
+        reportMissing(game, picture);
+    case PictureShow::unreadable:
+        return false;
+    case PictureShow::shown:
+        break;
+    }
+    return true;
+}
+
 } // namespace duel

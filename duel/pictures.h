@@ -23,4 +23,8 @@ PictureShow show(Game& game, Picture picture);
 // Shows the picture; any failure is reported as that picture missing and ends the program.
 void showOrEnd(Game& game, Picture picture);
 
+// Shows the picture. A missing one is reported and ends the program; one that cannot be read
+// gives false, and the caller stops quietly.
+bool showOrStop(Game& game, Picture picture);
+
 } // namespace duel

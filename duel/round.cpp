@@ -7,13 +7,8 @@
 namespace duel {
 
 void startRound(Game& game) {
-    switch (show(game, Picture::hajime)) {
-    case PictureShow::missing:
-        reportMissing(game, Picture::hajime);
-    case PictureShow::unreadable:
+    if (!showOrStop(game, Picture::hajime)) {
         return; // the round does not start and nothing else changes
-    case PictureShow::shown:
-        break;
     }
     game.rec.randamu = signalTimeDraw(game.random);
     game.ui.setText(Slot::lblKakegoe, "いざ､勝負!");

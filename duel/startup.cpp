@@ -12,13 +12,8 @@ void startUp(Game& game, const std::string& programFolder,
     game.ui.setClock(Clock::Timer2, false);
     setMen(game, 0);
     game.rec.pasu = programFolder;
-    switch (show(game, Picture::hajime)) {
-    case PictureShow::missing:
-        reportMissing(game, Picture::hajime);
-    case PictureShow::unreadable:
+    if (!showOrStop(game, Picture::hajime)) {
         return;
-    case PictureShow::shown:
-        break;
     }
     const auto& normal = progression::modeRow(progression::Mode::normal);
     progression::applyModeValues(game.rec, normal);

@@ -10,29 +10,26 @@ bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-QKeyEvent asSpace(const QKeyEvent* event) {
-    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "),
-                     event->isAutoRepeat());
+// Hands Enter to the button's own handler as Space, which presses on the way down.
+template <class Handler> void asSpace(QKeyEvent* event, Handler handle) {
+    QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "),
+                    event->isAutoRepeat());
+    handle(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 } // namespace
 
 void GameButton::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event)) {
-        QKeyEvent space = asSpace(event);
-        QPushButton::keyPressEvent(&space);
-        event->setAccepted(space.isAccepted());
-        return;
+        return asSpace(event, [this](QKeyEvent* space) { QPushButton::keyPressEvent(space); });
     }
     QPushButton::keyPressEvent(event);
 }
 
 void GameButton::keyReleaseEvent(QKeyEvent* event) {
     if (isEnter(event)) {
-        QKeyEvent space = asSpace(event);
-        QPushButton::keyReleaseEvent(&space);
-        event->setAccepted(space.isAccepted());
-        return;
+        return asSpace(event, [this](QKeyEvent* space) { QPushButton::keyReleaseEvent(space); });
     }
     QPushButton::keyReleaseEvent(event);
 }

@@ -24,7 +24,7 @@ cp "$(dirname "$0")/../../assets/Data.ini" "$game_dir/Data.ini"
 cd /
 export game_dir
 timeout 30 xvfb-run -a bash -c '
-    "$game_dir/setsuna" & game=$!
+    QT_QPA_PLATFORM=xcb "$game_dir/setsuna" & game=$!
     timeout 10 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" >/dev/null && shown=0 || shown=1
     kill $game
     exit $shown' || { echo "the installed game did not show its window"; exit 1; }
