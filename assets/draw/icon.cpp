@@ -1,6 +1,7 @@
 #include "assets/draw/icon.h"
 
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace art {
@@ -19,35 +20,65 @@ void fieldAndCut(IconPixels& pixels) {
     }
 }
 
-void stamp(IconPixels& pixels, int left, int top, std::initializer_list<std::string_view> rows) {
-    int y = top;
-    for (const auto row : rows) {
-        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-            if (row[i] == 'K') {
-                pixels[y][left + i] = black;
-            } else if (row[i] == 'Y') {
-                pixels[y][left + i] = yellow;
-            }
-        }
-        ++y;
-    }
-}
+// Sprites: K black, Y yellow, anything else leaves the field showing through.
+// clang-format off
 
 // The player in his ready stance, facing the mark: hair tied high and streaming back, hand on
 // the hilt, the scabbard pointing behind him.
-void swordsman(IconPixels& pixels) {
-    stamp(pixels, 1, 0,
-          {"......KKK......", ".....KKKKK.....", "KK..KKKKKKK....", ".KKKKKKKKKK....",
-           "...K.KKKKKK....", ".....KKKKK.....", ".......KK......", ".....KKKKKKK...",
-           "....KKKKKKKKK..", "....KKKKKKKKKK.", "....KKKKKK.KKKK", "....KKKKKKKKKK.",
-           "..KKKKKKKKK....", "KKK.KKKKKKK....", "...KKKKKKKKK...", "..KKKKKKKKKKK..",
-           "..KKKKK.KKKKK..", ".KKKKK...KKKKK.", ".KKKK.....KKKK.", "KKKKK.....KKKKK"});
-}
+constexpr std::string_view swordsman[] = {
+    "......KKK......",
+    ".....KKKKK.....",
+    "KK..KKKKKKK....",
+    ".KKKKKKKKKK....",
+    "...K.KKKKKK....",
+    ".....KKKKK.....",
+    ".......KK......",
+    ".....KKKKKKK...",
+    "....KKKKKKKKK..",
+    "....KKKKKKKKKK.",
+    "....KKKKKK.KKKK",
+    "....KKKKKKKKKK.",
+    "..KKKKKKKKK....",
+    "KKK.KKKKKKK....",
+    "...KKKKKKKKK...",
+    "..KKKKKKKKKKK..",
+    "..KKKKK.KKKKK..",
+    ".KKKKK...KKKKK.",
+    ".KKKK.....KKKK.",
+    "KKKKK.....KKKKK",
+};
 
-void exclamation(IconPixels& pixels) {
-    stamp(pixels, 25, 1,
-          {"KKKKKK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", "KYYYYK", ".KYYK.", ".KYYK.", ".KYYK.",
-           ".KYYK.", ".KKKK.", "......", ".KKKK.", ".KYYK.", ".KYYK.", ".KKKK."});
+constexpr std::string_view exclamation[] = {
+    "KKKKKK",
+    "KYYYYK",
+    "KYYYYK",
+    "KYYYYK",
+    "KYYYYK",
+    "KYYYYK",
+    ".KYYK.",
+    ".KYYK.",
+    ".KYYK.",
+    ".KYYK.",
+    ".KKKK.",
+    "......",
+    ".KKKK.",
+    ".KYYK.",
+    ".KYYK.",
+    ".KKKK.",
+};
+
+// clang-format on
+
+void stamp(IconPixels& pixels, int left, int top, std::span<const std::string_view> rows) {
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            if (rows[y][x] == 'K') {
+                pixels[top + y][left + x] = black;
+            } else if (rows[y][x] == 'Y') {
+                pixels[top + y][left + x] = yellow;
+            }
+        }
+    }
 }
 
 // An almond of white with a round iris, open wide enough to show white all round it.
@@ -77,8 +108,8 @@ void eye(IconPixels& pixels) {
 IconPixels iconPixels() {
     IconPixels pixels{};
     fieldAndCut(pixels);
-    swordsman(pixels);
-    exclamation(pixels);
+    stamp(pixels, 1, 0, swordsman);
+    stamp(pixels, 25, 1, exclamation);
     eye(pixels);
     pixels[25][14] = white; // the glint that makes the eye look alive
     return pixels;

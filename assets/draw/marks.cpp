@@ -85,7 +85,7 @@ QPainterPath slash(QPointF centre, double angle, double length, double width) {
 
 } // namespace
 
-QImage drawSignalFlash(QPointF centre) {
+QImage firstSignalFlash(QPointF centre) {
     QImage image = filled(QColor(0xff, 0xd8, 0x40));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

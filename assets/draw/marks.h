@@ -8,12 +8,12 @@
 // so each changes the whole picture's brightness, not just its hue.
 namespace art {
 
-// The draw signal's background: a white-hot flash with focus lines rushing to its centre.
-QImage drawSignalFlash(QPointF centre);
+// The first round's signal: a white-hot flash with focus lines rushing to its centre.
+QImage firstSignalFlash(QPointF centre);
 // A huge exclamation mark, red with a black and a white rim.
 void drawExclamation(QPainter& painter, QPointF centre);
 
-// The clash signal's background: the draw signal's warm flash turned cold, ice-white and blue.
+// The clash round's signal: the first signal's warm flash turned cold, ice-white and blue.
 QImage clashSignalFlash(QPointF centre);
 // Two great slashes crossing in an X, deep blue with a black and a white rim: nothing like the
 // exclamation mark in shape.

@@ -64,7 +64,7 @@ QImage hajime() {
 }
 
 QImage syoubu() {
-    QImage image = duel(drawSignalFlash(signalCentre), Light::flash, playerReady, enemyReady);
+    QImage image = duel(firstSignalFlash(signalCentre), Light::flash, playerReady, enemyReady);
     QPainter painter(&image);
     drawExclamation(painter, signalCentre);
     return image;
