@@ -14,5 +14,11 @@ cmake --build "$build" --target profile_fuzz
 # Inputs the fuzzer finds go to a scratch folder, so the seed corpus stays as written.
 found=$(mktemp -d)
 trap 'rm -rf "$found"' EXIT
-"$build/tests/fuzz/profile_fuzz" -runs="$runs" -artifact_prefix="$build/" \
-    "$found" "$root/tests/fuzz/corpus"
+# Its running commentary goes to a log; the end of it is shown, all of it on a failure.
+log="$build/fuzz.log"
+if ! "$build/tests/fuzz/profile_fuzz" -runs="$runs" -artifact_prefix="$build/" \
+    -print_final_stats=1 "$found" "$root/tests/fuzz/corpus" >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+fi
+grep -E "^(Done|stat::number_of_executed_units)" "$log"
