@@ -38,9 +38,9 @@ std::string iniyomi(const std::string& folder, std::string_view section, std::st
     return readProfileString(dataFilePath(folder), section, key);
 }
 
-bool inikaki(const std::string& folder, std::string_view section, std::string_view key,
-             std::string_view value) {
-    return writeProfileString(dataFilePath(folder), section, key, value);
+bool inikaki(const std::string& folder, std::string_view section,
+             const std::vector<ProfileEntry>& values) {
+    return writeProfileStrings(dataFilePath(folder), section, values);
 }
 
 } // namespace stats

@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "stats/profile_file.h"
 
 namespace stats {
 
@@ -20,8 +23,9 @@ std::string basyo();
 // that tests can point it elsewhere); "" when missing.
 std::string iniyomi(const std::string& folder, std::string_view section, std::string_view key);
 
-// Stores the value in Data.ini in the program folder; false when the file could not be saved.
-bool inikaki(const std::string& folder, std::string_view section, std::string_view key,
-             std::string_view value);
+// Stores the values under their keys in Data.ini in the program folder, all in one
+// replacement of the file; false when the file could not be saved, which leaves it as it was.
+bool inikaki(const std::string& folder, std::string_view section,
+             const std::vector<ProfileEntry>& values);
 
 } // namespace stats

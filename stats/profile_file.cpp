@@ -47,11 +47,19 @@ std::string readProfileString(const std::string& path, std::string_view section,
 
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value) {
+    return writeProfileStrings(path, section, {{key, std::string(value)}});
+}
+
+bool writeProfileStrings(const std::string& path, std::string_view section,
+                         const std::vector<ProfileEntry>& entries) {
     // A file we could not read must not be replaced by one built from nothing.
     const std::optional<std::string> old = readBytes(path);
     if (!old || !canRewriteProfile(*old))
         return false;
-    return saveBytes(path, withProfileValue(*old, section, key, value));
+    std::string bytes = *old;
+    for (const ProfileEntry& entry : entries)
+        bytes = withProfileValue(bytes, section, entry.key, entry.value);
+    return saveBytes(path, bytes);
 }
 
 } // namespace stats

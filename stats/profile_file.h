@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stats {
 
@@ -17,5 +18,15 @@ std::string readProfileString(const std::string& path, std::string_view section,
 // file is then left exactly as it was.
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
+
+struct ProfileEntry {
+    std::string_view key;
+    std::string value;
+};
+
+// Stores every entry, in order, in one replacement of the file: a crash leaves all of them or
+// none, never a file that mixes the old values with the new.
+bool writeProfileStrings(const std::string& path, std::string_view section,
+                         const std::vector<ProfileEntry>& entries);
 
 } // namespace stats

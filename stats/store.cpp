@@ -100,9 +100,12 @@ void save(duel::Game& game) {
         return;
     }
     duel::setAsondakazu(game, duel::plusOne(game.ini.asondakazu));
+    std::vector<ProfileEntry> values;
     for (const StoredCounter& stored : storedCounters) {
-        inikaki(game.rec.pasu, section, stored.key, game.ui.text(stored.slot));
+        values.push_back({stored.key, game.ui.text(stored.slot)});
     }
+    // One replacement for all thirteen: a save cut short leaves the whole old file.
+    inikaki(game.rec.pasu, section, values);
 }
 
 void erase(duel::Game& game) {

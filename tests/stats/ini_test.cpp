@@ -44,9 +44,9 @@ TEST(ini, reads_and_writes_data_ini_in_the_folder) {
     const testing::TempFolder temp;
     const std::string folder = programFolder(temp.path(""));
     EXPECT_EQ(iniyomi(folder, "Data", "saikouti"), "");
-    ASSERT_TRUE(inikaki(folder, "Data", "saikouti", "12"));
+    ASSERT_TRUE(inikaki(folder, "Data", {{"saikouti", "12"}, {"asondakazu", "3"}}));
     EXPECT_EQ(iniyomi(folder, "Data", "saikouti"), "12");
-    EXPECT_EQ(temp.read(dataFileName), "[Data]\r\nsaikouti=12\r\n");
+    EXPECT_EQ(temp.read(dataFileName), "[Data]\r\nsaikouti=12\r\nasondakazu=3\r\n");
 }
 
 } // namespace

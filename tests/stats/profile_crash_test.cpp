@@ -29,17 +29,12 @@ constexpr std::string_view keys[] = {
     "yonjyuukazu", "gojyuukazu", "rokujyuukazu", "nanajyuukazu", "hatijyuukazu",
     "kujyuukazu",  "hyakukazu",  "sikirikazu",
 };
-constexpr long keyCount = std::size(keys);
 
-// The saver stores one key per save, in order, each round one higher: after `step` saves the
-// first step % 13 keys hold round + 1 and the rest hold round.
+// The saver stores all thirteen keys in each save, every key holding the number of the save.
 std::string versionAfter(long step) {
-    const long round = step / keyCount;
     std::string file = "[Data]\r\n";
-    for (long i = 0; i < keyCount; ++i) {
-        const long value = i < step % keyCount ? round + 1 : round;
-        file += std::string(keys[i]) + "=" + std::to_string(value) + "\r\n";
-    }
+    for (std::string_view key : keys)
+        file += std::string(key) + "=" + std::to_string(step) + "\r\n";
     return file;
 }
 
@@ -51,17 +46,11 @@ std::optional<long> number(std::string_view text) {
     return value;
 }
 
-// Which complete version the file is, if it is one at all.
+// Which complete version the file is, if it is one at all: a save cut short must not leave a
+// file mixing its values with the previous ones.
 std::optional<long> stepOf(std::string_view file) {
-    const std::optional<long> round = number(findProfileValue(file, "Data", keys[keyCount - 1]));
-    if (!round)
-        return std::nullopt;
-    long done = 0;
-    while (done < keyCount &&
-           findProfileValue(file, "Data", keys[done]) == std::to_string(*round + 1))
-        ++done;
-    const long step = *round * keyCount + done;
-    if (versionAfter(step) != file)
+    const std::optional<long> step = number(findProfileValue(file, "Data", keys[0]));
+    if (!step || versionAfter(*step) != file)
         return std::nullopt;
     return step;
 }
@@ -72,9 +61,11 @@ std::optional<long> stepOf(std::string_view file) {
     const std::optional<long> start = stepOf(folder.read("Data.ini"));
     if (!start)
         _exit(3);
-    for (long step = *start; step < 1'000'000; ++step) {
-        const std::string value = std::to_string(step / keyCount + 1);
-        if (!writeProfileString(folder.path("Data.ini"), "Data", keys[step % keyCount], value))
+    for (long step = *start + 1; step < 1'000'000; ++step) {
+        std::vector<ProfileEntry> entries;
+        for (std::string_view key : keys)
+            entries.push_back({key, std::to_string(step)});
+        if (!writeProfileStrings(folder.path("Data.ini"), "Data", entries))
             _exit(4);
     }
     _exit(0);
