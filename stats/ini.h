@@ -2,11 +2,11 @@
 
 // The game's own three procedures for its statistics file beside the program.
 
+#include "stats/profile_file.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "stats/profile_file.h"
 
 namespace stats {
 
