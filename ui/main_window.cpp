@@ -193,6 +193,10 @@ void Form1::quit(int exitCode) {
 
 void Form1::closeEvent(QCloseEvent* event) {
     stats::save(game_);
+    // A round left running would go on ticking behind a window that is gone while another
+    // window keeps the program alive.
+    timer1_.setOn(false);
+    timer2_.setOn(false);
     event->accept();
 }
 

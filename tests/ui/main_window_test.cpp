@@ -258,7 +258,9 @@ TEST_F(MainWindowTest, clash_round_runs_on_the_second_clock) {
 
 TEST_F(MainWindowTest, closing_saves_and_quit_does_not) {
     open();
+    form->cmdStart()->click();
     form->close();
+    EXPECT_FALSE(form->clock(Clock::Timer1).isOn()); // nothing ticks behind a closed window
     EXPECT_NE(folder.read("Data.ini").indexOf("asondakazu=1\r\n"), -1);
     const QByteArray saved = folder.read("Data.ini");
     EXPECT_EXIT(
