@@ -156,7 +156,8 @@ void measureIdleWakeUps(bool quick, Report& out, Progress& progress) {
         out.addSample({section, name, "thread CPU", 0, window.cpuMs, "ms",
                        "in " + fixed(window.wallMs, 1) + " ms"});
     }
-    out.addNote("Idle: clock wake-ups are the timer events of the two RoundClocks of Form1, "
+    out.addNote("Idle: clock wake-ups are the wake-up events (timerfd notifier, or timer) of the "
+                "two RoundClocks of Form1, "
                 "caught by an application event filter; thread wake-ups count every awake() of "
                 "the event dispatcher (the meter's own end-of-window timer included); CPU time is "
                 "the window thread's CLOCK_THREAD_CPUTIME_ID. The box is the false start's "

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSocketNotifier>
 #include <QTimer>
 
 namespace bench {
@@ -18,12 +19,15 @@ WakeWatch::~WakeWatch() {
 bool WakeWatch::isClockTimer(const QObject* object) const {
     const auto* begin = reinterpret_cast<const char*>(&clock_);
     const auto* at = reinterpret_cast<const char*>(object);
-    return object != &clock_ && at >= begin && at < begin + sizeof(ui::RoundClock) &&
-           qobject_cast<const QTimer*>(object) != nullptr;
+    return object != &clock_ && at >= begin && at < begin + sizeof(ui::RoundClock);
 }
 
+// The clock wakes through a timerfd's notifier, or a QTimer where there is none.
 bool WakeWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Timer || !isClockTimer(watched)) {
+    const bool wake = (event->type() == QEvent::SockAct &&
+                       qobject_cast<const QSocketNotifier*>(watched) != nullptr) ||
+                      (event->type() == QEvent::Timer && qobject_cast<const QTimer*>(watched));
+    if (!wake || !isClockTimer(watched)) {
         return false;
     }
     ++wakeUps_;

@@ -8,8 +8,8 @@
 
 namespace bench {
 
-// Sees every wake-up of one RoundClock from outside. The clock's single-shot timer is a member
-// of the clock, so its timer events are the ones whose receiver lies inside the clock object.
+// Sees every wake-up of one RoundClock from outside. The clock's wake-up timer is a member of
+// the clock, so its events are the ones whose receiver lies inside the clock object.
 // The watch delivers such an event itself, reading the steady clock just before and just after,
 // so the callback knows both ends of the wake-up and the clock's state after it.
 class WakeWatch : public QObject {

@@ -9,15 +9,12 @@ SteadyNow steadyNow() {
 }
 
 RoundClock::RoundClock(SteadyNow now, std::function<void()> tickStep, QObject* parent)
-    : QObject(parent), now_(std::move(now)), tickStep_(std::move(tickStep)) {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &RoundClock::catchUp);
-}
+    : QObject(parent), now_(std::move(now)), tickStep_(std::move(tickStep)),
+      wake_([this] { catchUp(); }) {}
 
 void RoundClock::setOn(bool on) {
     on_ = on;
-    timer_.stop();
+    wake_.stop();
     if (on) {
         origin_ = now_();
         ticksRun_ = 0;
@@ -42,9 +39,7 @@ std::chrono::nanoseconds RoundClock::nextDue() const {
 }
 
 void RoundClock::scheduleNextWake() {
-    // Rounded up so that the wake-up is never early; an early one would only wake again.
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDue() - now_());
-    timer_.start(std::max(wait, std::chrono::milliseconds(0)));
+    wake_.start(nextDue() - now_());
 }
 
 } // namespace ui

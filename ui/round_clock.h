@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/wake_timer.h"
+
 #include <QObject>
-#include <QTimer>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,8 +14,8 @@ using SteadyNow = std::function<std::chrono::nanoseconds()>;
 SteadyNow steadyNow();
 
 // One of the main window's two clocks. The tick number is derived from the steady clock, not
-// from counting timer events; a single-shot precise timer wakes at the next tick boundary, and
-// every wake-up runs the steps of every tick due by then. While off it never wakes.
+// from counting timer events; a single-shot precise timer (ui/wake_timer.h) wakes at the next tick
+// boundary, and every wake-up runs the steps of every tick due by then. While off it never wakes.
 class RoundClock : public QObject {
     Q_OBJECT
   public:
@@ -37,7 +38,7 @@ class RoundClock : public QObject {
 
     SteadyNow now_;
     std::function<void()> tickStep_;
-    QTimer timer_;
+    WakeTimer wake_;
     bool on_ = false;
     std::chrono::nanoseconds origin_{};
     std::int64_t ticksRun_ = 0;
