@@ -18,6 +18,14 @@ void BoxResponder::answerOpenBox() {
     if (!box || !box->isVisible()) {
         return;
     }
+    if (thinkingAbout_ != box) {
+        thinkingAbout_ = box;
+        open_.start();
+    }
+    if (open_.elapsed() < thinkMs) {
+        return;
+    }
+    thinkingAbout_ = nullptr;
     SeenBox seenBox{box->text().toStdString(),
                     box->windowTitle().toStdString(),
                     {},

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -23,10 +25,13 @@ class BoxResponder : public QObject {
     BoxResponder();
     std::deque<std::int16_t> answers;
     std::vector<SeenBox> seen;
+    int thinkMs = 0; // how long a box stays open before the answer
 
   private:
     void answerOpenBox();
     QTimer poll_;
+    QElapsedTimer open_;
+    const QWidget* thinkingAbout_ = nullptr;
 };
 
 } // namespace testing_support

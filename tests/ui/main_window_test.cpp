@@ -332,6 +332,25 @@ TEST_F(MainWindowTest, a_damaged_data_ini_stops_the_start_with_its_report) {
     EXPECT_EQ(folder.read("Data.ini"), QByteArray("[Data]\r\nsaikouti=12a\r\n"));
 }
 
+// The round is not paused by a box opened from the menu during it.
+TEST(round_clock, keeps_running_while_a_box_is_open_during_a_round) {
+    GameFolder folder;
+    duel::Counters ini;
+    testing_support::FixedRandom random;
+    ui::Form1 form(ini, random, folder.path());
+    form.load();
+    form.show();
+    BoxResponder responder;
+    responder.thinkMs = 400;
+    responder.answers = {duel::answer::cancel};
+    form.cmdStart()->click();
+    form.findChild<QAction*>("mnuHard")->trigger();
+    ASSERT_EQ(responder.seen.size(), 1u);
+    EXPECT_EQ(responder.seen[0].title, "モード変更の確認");
+    EXPECT_GT(form.clock(Clock::Timer1).ticksRun(), 0);
+    EXPECT_EQ(form.text(Slot::lblMode), "mode: normal");
+}
+
 TEST(round_clock, late_and_merged_wake_ups_lose_no_tick_and_are_never_early) {
     std::chrono::nanoseconds now{5'000'000};
     int ticks = 0;
