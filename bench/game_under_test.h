@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bench/box_answerer.h"
-#include "bench/clock_origin.h"
 #include "bench/planned_random.h"
 #include "bench/program_folder.h"
 #include "duel/counters.h"

@@ -97,7 +97,7 @@ Press pressAt(GameUnderTest& game, nanoseconds& now, const PlannedPress& planned
         duel::judge(press.clash ? duel::seriaihanteiTable : duel::hanteiTable,
                     static_cast<std::int16_t>(planned.tick / 10), press.signalTime,
                     static_cast<std::int16_t>(planned.tick % 10), press.speed);
-    now = origin(clock) + duel::dueTimeOfTick(planned.tick) + planned.intoTick;
+    now = clock.origin() + duel::dueTimeOfTick(planned.tick) + planned.intoTick;
     // A clash set-up draws its signal time inside the press: give it the next planned one.
     game.random.setSignalTime(nextSignalTime);
     const std::size_t boxesBefore = game.answerer.seen().size();

@@ -66,7 +66,7 @@ Round playRound(GameUnderTest& game, Round*& watched, int signalTime) {
     QEventLoop loop;
     round.loop = &loop;
     game.start(signalTime);
-    round.countsFrom = origin(game.form.clock(duel::Clock::Timer1));
+    round.countsFrom = game.form.clock(duel::Clock::Timer1).origin();
     watched = &round;
     const auto due = duel::dueTimeOfTick(10 * signalTime + 1);
     QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(due) + std::chrono::seconds(1),

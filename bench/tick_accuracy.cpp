@@ -1,6 +1,5 @@
 #include "bench/tick_accuracy.h"
 
-#include "bench/clock_origin.h"
 #include "bench/distribution.h"
 #include "bench/machine_load.h"
 #include "bench/naive_clock.h"
@@ -83,7 +82,7 @@ TickRun run(const Scenario& scenario, std::chrono::seconds length) {
     NaiveClock naive;
 
     clock.setOn(true);
-    countsFrom = origin(clock);
+    countsFrom = clock.origin();
     naive.start();
     QEventLoop loop;
     QTimer::singleShot(length, Qt::PreciseTimer, &loop, &QEventLoop::quit);

@@ -32,14 +32,6 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v';
 }
 
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Windows drops only spaces from the names it is given; a TAB stays and then matches nothing.
 std::string_view trimSpaces(std::string_view name) {
     const std::size_t first = name.find_first_not_of(' ');
@@ -191,6 +183,14 @@ std::string findProfileValue(std::string_view file, std::string_view section,
     std::string_view value = unquote(trimBlanks(text.substr(text.find('=') + 1)));
     value = value.substr(0, std::min(maxValueLength, value.find('\0')));
     return std::string(value);
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 bool canRewriteProfile(std::string_view file) {

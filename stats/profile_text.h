@@ -20,6 +20,10 @@ inline constexpr std::size_t maxValueLength = 254;
 // before any NUL. A missing section or key gives "".
 std::string findProfileValue(std::string_view file, std::string_view section, std::string_view key);
 
+// The text without the space, TAB and VT characters around it, as the reader trims names and
+// values.
+std::string_view trimBlanks(std::string_view text);
+
 // False for files we refuse to change (UTF-16LE).
 bool canRewriteProfile(std::string_view file);
 

@@ -3,6 +3,7 @@
 #include "duel/display.h"
 #include "duel/int16.h"
 #include "stats/ini.h"
+#include "stats/profile_text.h"
 
 #include <charconv>
 
@@ -14,58 +15,46 @@ using duel::Slot;
 
 constexpr std::string_view section = "Data";
 
-// The thirteen stored counters, in the order they are loaded and written.
+// The thirteen stored counters, in the order they are loaded, shown and written.
 struct StoredCounter {
     std::string_view key;
     Slot slot;
+    std::int16_t& (*counter)(duel::Counters&);
 };
+
+template <int i> std::int16_t& kazu(duel::Counters& ini) {
+    return ini.kazu[i];
+}
 
 constexpr StoredCounter storedCounters[] = {
-    {"saikouti", Slot::lblMax},          {"asondakazu", Slot::lblAsondakazu},
-    {"jyuukazu", duel::kazuSlot(0)},     {"nijyuukazu", duel::kazuSlot(1)},
-    {"sanjyuukazu", duel::kazuSlot(2)},  {"yonjyuukazu", duel::kazuSlot(3)},
-    {"gojyuukazu", duel::kazuSlot(4)},   {"rokujyuukazu", duel::kazuSlot(5)},
-    {"nanajyuukazu", duel::kazuSlot(6)}, {"hatijyuukazu", duel::kazuSlot(7)},
-    {"kujyuukazu", duel::kazuSlot(8)},   {"hyakukazu", duel::kazuSlot(9)},
-    {"sikirikazu", Slot::lblSikirikazu},
+    {"saikouti", Slot::lblMax, [](duel::Counters& ini) -> std::int16_t& { return ini.saikouti; }},
+    {"asondakazu", Slot::lblAsondakazu,
+     [](duel::Counters& ini) -> std::int16_t& { return ini.asondakazu; }},
+    {"jyuukazu", duel::kazuSlot(0), kazu<0>},
+    {"nijyuukazu", duel::kazuSlot(1), kazu<1>},
+    {"sanjyuukazu", duel::kazuSlot(2), kazu<2>},
+    {"yonjyuukazu", duel::kazuSlot(3), kazu<3>},
+    {"gojyuukazu", duel::kazuSlot(4), kazu<4>},
+    {"rokujyuukazu", duel::kazuSlot(5), kazu<5>},
+    {"nanajyuukazu", duel::kazuSlot(6), kazu<6>},
+    {"hatijyuukazu", duel::kazuSlot(7), kazu<7>},
+    {"kujyuukazu", duel::kazuSlot(8), kazu<8>},
+    {"hyakukazu", duel::kazuSlot(9), kazu<9>},
+    {"sikirikazu", Slot::lblSikirikazu,
+     [](duel::Counters& ini) -> std::int16_t& { return ini.sikirikazu; }},
 };
 
-std::int16_t& counter(duel::Counters& ini, std::size_t index) {
-    if (index == 0) {
-        return ini.saikouti;
-    }
-    if (index == 1) {
-        return ini.asondakazu;
-    }
-    if (index == 12) {
-        return ini.sikirikazu;
-    }
-    return ini.kazu[index - 2];
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v';
-}
-
-// Every stored counter rewritten into its slot, in the order of the file.
+// Every stored counter shown in its slot, in the order of the file.
 void showAll(duel::Game& game) {
-    duel::setSaikouti(game, game.ini.saikouti);
-    duel::setAsondakazu(game, game.ini.asondakazu);
-    for (int i = 0; i < 10; ++i) {
-        duel::setKazu(game, i, game.ini.kazu[static_cast<std::size_t>(i)]);
+    for (const StoredCounter& stored : storedCounters) {
+        game.ui.setText(stored.slot, duel::decimal(stored.counter(game.ini)));
     }
-    duel::setSikirikazu(game, game.ini.sikirikazu);
 }
 
 } // namespace
 
 std::optional<std::int16_t> parseCounter(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+    text = trimBlanks(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && text.front() == '-') {
@@ -74,22 +63,22 @@ std::optional<std::int16_t> parseCounter(std::string_view text) {
     }
     std::int16_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }
     return value;
 }
 
 void load(duel::Game& game) {
-    for (std::size_t i = 0; i < std::size(storedCounters); ++i) {
-        const auto value = parseCounter(iniyomi(game.rec.pasu, section, storedCounters[i].key));
+    for (const StoredCounter& stored : storedCounters) {
+        const auto value = parseCounter(iniyomi(game.rec.pasu, section, stored.key));
         if (!value) {
             game.rec.ret = game.ui.messageBox("Data.iniファイルが同じフォルダの中に無い、もしくは"
                                               "内容が不適当に変更されている恐れがあります。",
                                               "エラー", duel::BoxButtons::ok);
             game.ui.endProgram(1);
         }
-        counter(game.ini, i) = *value;
+        stored.counter(game.ini) = *value;
     }
     showAll(game);
     game.countersLoaded = true;
@@ -114,8 +103,8 @@ void erase(duel::Game& game) {
     if (game.rec.ret != duel::answer::yes) {
         return;
     }
-    for (std::size_t i = 0; i < std::size(storedCounters); ++i) {
-        counter(game.ini, i) = 0;
+    for (const StoredCounter& stored : storedCounters) {
+        stored.counter(game.ini) = 0;
     }
     showAll(game);
     game.rec.ret = game.ui.messageBox(

@@ -1,3 +1,4 @@
+#include "progression/modes.h"
 #include "stats/store.h"
 #include "ui/about_window.h"
 #include "ui/main_window.h"

@@ -8,14 +8,14 @@
 #include "ui/look.h"
 #include "ui/message_box.h"
 #include "ui/picture.h"
+#include "ui/window_parts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QMenuBar>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -51,8 +51,19 @@ const LabelPlace labelPlaces[] = {
 // Slots that carry the counters' texts for the save; never shown.
 struct HiddenSlot {
     Slot slot;
+    QString name;
     const char* text;
 };
+
+std::vector<HiddenSlot> hiddenSlots() {
+    std::vector<HiddenSlot> hidden;
+    for (int i = 0; i < 10; ++i) {
+        hidden.push_back({duel::kazuSlot(i), QStringLiteral("lblKazu%1").arg(i), "kazu"});
+    }
+    hidden.push_back({Slot::lblSikirikazu, QStringLiteral("lblSikirikazu"), "Label5"});
+    hidden.push_back({Slot::lblAsondakazu, QStringLiteral("lblAsondakazu"), "Label5"});
+    return hidden;
+}
 
 QString qt(const std::string& text) {
     return QString::fromStdString(text);
@@ -67,7 +78,7 @@ Form1::Form1(duel::Counters& ini, duel::RandomSource& random, std::string progra
       timer2_(now, [this] { duel::tickTimer2(game_); }) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("刹那野の夕映え"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -95,17 +106,9 @@ void Form1::buildControls(QWidget* canvas) {
             slots_[*place.slot] = label;
         }
     }
-    for (int i = 0; i < 10; ++i) {
-        auto* hidden = new QLabel(QStringLiteral("kazu"), canvas);
-        hidden->setObjectName(QStringLiteral("lblKazu%1").arg(i));
-        hidden->hide();
-        slots_[duel::kazuSlot(i)] = hidden;
-    }
-    for (const HiddenSlot& hidden :
-         {HiddenSlot{Slot::lblSikirikazu, "Label5"}, HiddenSlot{Slot::lblAsondakazu, "Label5"}}) {
+    for (const HiddenSlot& hidden : hiddenSlots()) {
         auto* label = new QLabel(QString::fromUtf8(hidden.text), canvas);
-        label->setObjectName(hidden.slot == Slot::lblSikirikazu ? "lblSikirikazu"
-                                                                : "lblAsondakazu");
+        label->setObjectName(hidden.name);
         label->hide();
         slots_[hidden.slot] = label;
     }

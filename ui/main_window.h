@@ -1,13 +1,11 @@
 #pragma once
 
 #include "duel/game.h"
-#include "progression/modes.h"
 #include "ui/round_clock.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <map>
 #include <string>
 
@@ -42,7 +40,6 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     RoundClock& clock(duel::Clock clock) {
         return clock == duel::Clock::Timer1 ? timer1_ : timer2_;
     }
-    QLabel* slotLabel(duel::Slot slot) const { return slots_.at(slot); }
     GameButton* cmdStart() const { return cmdStart_; }
     GameButton* cmdKiru() const { return cmdKiru_; }
     QLabel* imgSiai() const { return imgSiai_; }

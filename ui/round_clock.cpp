@@ -34,12 +34,8 @@ void RoundClock::catchUp() {
     }
 }
 
-std::chrono::nanoseconds RoundClock::nextDue() const {
-    return origin_ + duel::dueTimeOfTick(ticksRun_ + 1);
-}
-
 void RoundClock::scheduleNextWake() {
-    wake_.start(nextDue() - now_());
+    wake_.start(origin_ + duel::dueTimeOfTick(ticksRun_ + 1) - now_());
 }
 
 } // namespace ui

@@ -30,8 +30,8 @@ class RoundClock : public QObject {
     void catchUp();
 
     std::int64_t ticksRun() const { return ticksRun_; }
-    // When the next tick falls due, on the steady clock.
-    std::chrono::nanoseconds nextDue() const;
+    // The steady-clock instant the ticks are counted from, set when the clock is switched on.
+    std::chrono::nanoseconds origin() const { return origin_; }
 
   private:
     void scheduleNextWake();
