@@ -7,21 +7,8 @@
 
 namespace bench {
 
-void WatchedForm::setClock(duel::Clock clock, bool on) {
-    if (watching_ && clock == duel::Clock::Timer1 && !on) {
-        const duel::DuelRecord& rec = game().rec;
-        seen_ = 10 * rec.kaundai + rec.kaunta;
-        watching_ = false;
-    }
-    Form1::setClock(clock, on);
-}
-
-void WatchedForm::watchNextSwitchOff() {
-    seen_.reset();
-    watching_ = true;
-}
-
-GameUnderTest::GameUnderTest(ui::SteadyNow now) : form(ini, random, folder.path(), std::move(now)) {
+GameUnderTest::GameUnderTest(ui::SteadyNow now)
+    : form(ini, random, folder.folder(), std::move(now)) {
     form.load();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -30,8 +17,12 @@ GameUnderTest::GameUnderTest(ui::SteadyNow now) : form(ini, random, folder.path(
 }
 
 void GameUnderTest::start(int signalTime) {
-    random.setSignalTime(signalTime);
+    planSignalTime(signalTime);
     QTest::mouseClick(form.cmdStart(), Qt::LeftButton);
+}
+
+void GameUnderTest::planSignalTime(int signalTime) {
+    random.signalTimes = {static_cast<std::int16_t>(signalTime)};
 }
 
 void GameUnderTest::press() {
@@ -45,7 +36,7 @@ void GameUnderTest::endRound() {
     }
 }
 
-ui::RoundClock* GameUnderTest::runningClock() {
+const duel::RoundClock* GameUnderTest::runningClock() const {
     for (duel::Clock which : {duel::Clock::Timer2, duel::Clock::Timer1}) {
         if (form.clock(which).isOn()) {
             return &form.clock(which);

@@ -1,7 +1,7 @@
 #include "bench/idle_wakeups.h"
 
 #include "bench/game_under_test.h"
-#include "bench/wake_watch.h"
+#include "bench/wake_timer_count.h"
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
@@ -27,27 +27,29 @@ std::chrono::nanoseconds threadCpuTime() {
 }
 
 struct Window {
-    long clockWakeUps = 0;
+    long clockWakeUps = 0;  // wake-ups of the window's wake timer, with a clock on or not
+    long coreWakeUps = 0;   // those the core reported as finding a clock on
     long threadWakeUps = 0; // every wake-up of the thread's event loop, whatever woke it
     std::int64_t ticks = 0;
     double cpuMs = 0;
     double wallMs = 0;
 };
 
-// Counts from start() to stop(): the two clocks' wake-ups, the thread's wake-ups, the ticks run
-// by the first round's clock, and the thread's CPU time.
+// Counts from start() to stop(): the wake timer's wake-ups, those that reached a running clock,
+// the thread's wake-ups, the ticks run by the first round's clock, and the thread's CPU time.
 class Meter {
   public:
-    explicit Meter(GameUnderTest& game)
-        : game_(game), timer1_(game.form.clock(duel::Clock::Timer1), nullptr),
-          timer2_(game.form.clock(duel::Clock::Timer2), nullptr) {
+    explicit Meter(GameUnderTest& game) : game_(game) {
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                         &timer1_, [this] { ++threadWakeUps_; });
+                         &timer_, [this] { ++threadWakeUps_; });
+        game.form.session().watchWakes([this](const duel::WakeSeen&) { ++coreWakeUps_; });
     }
+    ~Meter() { game_.form.session().watchWakes(nullptr); }
+    Meter(const Meter&) = delete;
+    Meter& operator=(const Meter&) = delete;
 
     void start() {
-        at_ = {timer1_.wakeUps() + timer2_.wakeUps(), threadWakeUps_,
-               game_.form.clock(duel::Clock::Timer1).ticksRun(), 0, 0};
+        at_ = now();
         cpuStart_ = threadCpuTime();
         wallStart_ = std::chrono::steady_clock::now();
     }
@@ -55,17 +57,24 @@ class Meter {
     Window stop() const {
         const auto cpu = threadCpuTime() - cpuStart_;
         const auto wall = std::chrono::steady_clock::now() - wallStart_;
-        return {timer1_.wakeUps() + timer2_.wakeUps() - at_.clockWakeUps,
-                threadWakeUps_ - at_.threadWakeUps,
-                game_.form.clock(duel::Clock::Timer1).ticksRun() - at_.ticks,
+        const Window end = now();
+        return {end.clockWakeUps - at_.clockWakeUps,
+                end.coreWakeUps - at_.coreWakeUps,
+                end.threadWakeUps - at_.threadWakeUps,
+                end.ticks - at_.ticks,
                 std::chrono::duration<double, std::milli>(cpu).count(),
                 std::chrono::duration<double, std::milli>(wall).count()};
     }
 
   private:
+    Window now() const {
+        return {timer_.wakeUps(), coreWakeUps_, threadWakeUps_,
+                game_.form.clock(duel::Clock::Timer1).ticksRun()};
+    }
+
     GameUnderTest& game_;
-    WakeWatch timer1_;
-    WakeWatch timer2_;
+    WakeTimerCount timer_;
+    long coreWakeUps_ = 0;
     long threadWakeUps_ = 0;
     Window at_;
     std::chrono::nanoseconds cpuStart_{};
@@ -89,11 +98,14 @@ Window betweenRounds(Meter& meter, milliseconds span) {
 Window withBoxOpen(GameUnderTest& game, Meter& meter, milliseconds span) {
     constexpr milliseconds settle(200);
     Window window;
-    game.answerer.holdNext(
-        settle + span, [&meter] { QTimer::singleShot(settle, [&meter] { meter.start(); }); },
-        [&] { window = meter.stop(); });
+    game.answerer.think = settle + span;
+    game.answerer.onShown = [&meter] { QTimer::singleShot(settle, [&meter] { meter.start(); }); };
+    game.answerer.beforeAnswer = [&] { window = meter.stop(); };
     game.start(8);
     game.press();
+    game.answerer.think = milliseconds(0);
+    game.answerer.onShown = nullptr;
+    game.answerer.beforeAnswer = nullptr;
     return window;
 }
 
@@ -143,8 +155,8 @@ void measureIdleWakeUps(bool quick, Report& out, Progress& progress) {
     reportQuiet(out, "with a box open between rounds", box);
     out.addGoal(section, "clock wake-ups during a round",
                 std::to_string(round.clockWakeUps) + " for " + std::to_string(round.ticks) +
-                    " ticks",
-                "≤ 1 per tick", round.ticks > 0 && round.clockWakeUps <= round.ticks);
+                    " ticks (" + std::to_string(round.coreWakeUps) + " reached the running clock)",
+                "≥ 1, ≤ 1 per tick", round.clockWakeUps > 0 && round.clockWakeUps <= round.ticks);
     out.addInfo(section, "window thread CPU time during a round", cpuText(round));
     const std::pair<const char*, Window> windows[] = {
         {"between rounds", idle}, {"box open", box}, {"in a round", round}};
@@ -156,9 +168,10 @@ void measureIdleWakeUps(bool quick, Report& out, Progress& progress) {
         out.addSample({section, name, "thread CPU", 0, window.cpuMs, "ms",
                        "in " + fixed(window.wallMs, 1) + " ms"});
     }
-    out.addNote("Idle: clock wake-ups are the wake-up events (timerfd notifier, or timer) of the "
-                "two RoundClocks of Form1, "
-                "caught by an application event filter; thread wake-ups count every awake() of "
+    out.addNote("Idle: clock wake-ups are the activations of Form1's one-shot wake timer (the "
+                "process's only timerfd, its notifier's events caught by an application event "
+                "filter), whether or not they find a clock on; Session::watchWakes tells those "
+                "that reached a running clock. Thread wake-ups count every awake() of "
                 "the event dispatcher (the meter's own end-of-window timer included); CPU time is "
                 "the window thread's CLOCK_THREAD_CPUTIME_ID. The box is the false start's "
                 "\"仕切りなおし！\", held open by the bench.");

@@ -1,6 +1,6 @@
 #include "bench/naive_clock.h"
 
-#include "duel/tick_schedule.h"
+#include "duel/round_clock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "bench/plot.h"
 
-#include "duel/tick_schedule.h"
+#include "duel/round_clock.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -82,7 +82,7 @@ std::string scriptText(const std::vector<Series>& series, const std::vector<Late
                          "set output " +
                          quoted(png) +
                          "\n"
-                         "set multiplot title \"ui::RoundClock: lateness of each tick after its "
+                         "set multiplot title \"Form1's round: lateness of each tick after its "
                          "due time (55 ms period)\" font \",13\"\n"
                          "set logscale y\n"
                          "set yrange [" +

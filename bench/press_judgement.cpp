@@ -1,9 +1,8 @@
 #include "bench/press_judgement.h"
 
 #include "bench/game_under_test.h"
-#include "duel/enemy_speed.h"
-#include "duel/judgement.h"
-#include "duel/tick_schedule.h"
+#include "duel/press.h"
+#include "duel/round_clock.h"
 
 #include <array>
 #include <limits>
@@ -47,12 +46,12 @@ const char* outcomeName(duel::Outcome outcome) {
 }
 
 // The outcome that ran, told by the first box it showed, or by the clash round it started.
-std::optional<duel::Outcome> outcomeSeen(const std::vector<SeenBox>& boxes, std::size_t before,
-                                         bool clashStarted) {
+std::optional<duel::Outcome> outcomeSeen(const std::vector<testing_support::SeenBox>& boxes,
+                                         std::size_t before, bool clashStarted) {
     if (boxes.size() == before) {
         return clashStarted ? std::optional(duel::Outcome::seriai) : std::nullopt;
     }
-    const SeenBox& box = boxes[before];
+    const testing_support::SeenBox& box = boxes[before];
     if (box.title == "勝利！") {
         return duel::Outcome::kati;
     }
@@ -84,9 +83,11 @@ std::string outcomeText(std::optional<duel::Outcome> outcome) {
     return outcome ? outcomeName(*outcome) : "unknown";
 }
 
+// The counts the press judges are those its own catch-up leaves: the core reports that catch-up
+// to the watch, and the judgement follows it with no step between.
 Press pressAt(GameUnderTest& game, nanoseconds& now, const PlannedPress& planned,
               int nextSignalTime) {
-    ui::RoundClock& clock = *game.runningClock();
+    const duel::RoundClock& clock = *game.runningClock();
     const duel::DuelRecord& rec = game.record();
     Press press{};
     press.clash = rec.seri;
@@ -99,12 +100,16 @@ Press pressAt(GameUnderTest& game, nanoseconds& now, const PlannedPress& planned
                     static_cast<std::int16_t>(planned.tick % 10), press.speed);
     now = clock.origin() + duel::dueTimeOfTick(planned.tick) + planned.intoTick;
     // A clash set-up draws its signal time inside the press: give it the next planned one.
-    game.random.setSignalTime(nextSignalTime);
-    const std::size_t boxesBefore = game.answerer.seen().size();
-    game.form.watchNextSwitchOff();
+    game.planSignalTime(nextSignalTime);
+    const std::size_t boxesBefore = game.answerer.seen.size();
+    game.form.session().watchWakes([&](const duel::WakeSeen&) {
+        if (!press.judgedTicks) {
+            press.judgedTicks = 10 * rec.kaundai + rec.kaunta;
+        }
+    });
     game.press();
-    press.judgedTicks = game.form.countsSeen();
-    press.outcome = outcomeSeen(game.answerer.seen(), boxesBefore, rec.seri);
+    game.form.session().watchWakes(nullptr);
+    press.outcome = outcomeSeen(game.answerer.seen, boxesBefore, rec.seri);
     return press;
 }
 
@@ -164,10 +169,11 @@ void measurePressJudgement(bool quick, Report& out, Progress& progress) {
     }
     out.addNote("Press judgement: presses go through Form1's real button (QTest mouse press, "
                 "offscreen) while the window reads a SteadyNow the bench sets. The judged counts "
-                "are read where the press, after its own catch-up, first switches Timer1 off (a "
-                "subclass of Form1 overriding setClock); the outcome is told by the box it shows. "
-                "Boxes are answered with their default button by an event filter that clicks it "
-                "as soon as the box shows.");
+                "are read from the duel record when the core reports the press's own catch-up "
+                "through Session::watchWakes, the last step before the judgement; the outcome is "
+                "told by the first box the press shows (or by the clash round it starts). Boxes "
+                "are answered with OK by an event filter that clicks it as soon as the box "
+                "shows.");
 }
 
 } // namespace bench

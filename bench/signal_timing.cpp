@@ -2,8 +2,7 @@
 
 #include "bench/distribution.h"
 #include "bench/game_under_test.h"
-#include "bench/wake_watch.h"
-#include "duel/tick_schedule.h"
+#include "duel/round_clock.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -98,9 +97,10 @@ void measureSignalTiming(std::chrono::seconds budget, bool quick, Report& out, P
     progress.begin("signal timing: first rounds on the real clock", budget);
     GameUnderTest game;
     Round* watched = nullptr;
-    WakeWatch wakes(game.form.clock(duel::Clock::Timer1), [&](nanoseconds, nanoseconds after) {
-        if (watched && !watched->bigTick && game.record().kaundai >= watched->signalTime) {
-            watched->bigTick = after;
+    game.form.session().watchWakes([&](const duel::WakeSeen& seen) {
+        if (watched && !watched->bigTick && seen.clock == duel::Clock::Timer1 &&
+            game.record().kaundai >= watched->signalTime) {
+            watched->bigTick = steadyNow();
         }
     });
     PictureWatch pictures(game, watched);
@@ -132,11 +132,12 @@ void measureSignalTiming(std::chrono::seconds budget, bool quick, Report& out, P
            "≤ +5 ms p99, never early", 5.0);
     addRow(out, "signal picture first shown, after 10 × R × 55 ms", pictureAfterBigTick, rounds, "",
            0);
-    out.addNote("Signal timing: the big tick is the end of the clock wake-up that raised the big "
-                "count to R; the picture is the first paint of the picture area inside that big "
-                "tick (the game repaints it at once when a picture is shown). The picture shows "
-                "on the tick after the big count reaches R, one period after 10 × R × 55 ms. "
-                "Each round is then pressed and its box answered; R cycles 3 to 8.");
+    out.addNote("Signal timing: the big tick is the end of the wake-up that raised the big count "
+                "to R (the steady clock read as Session::watchWakes reports it); the picture is "
+                "the first paint of the picture area inside that big tick (the game repaints it "
+                "at once when a picture is shown). The picture shows on the tick after the big "
+                "count reaches R, one period after 10 × R × 55 ms. Each round is then pressed "
+                "and its box answered; R cycles 3 to 8.");
 }
 
 } // namespace bench

@@ -2,9 +2,10 @@
 
 #include "bench/child_run.h"
 #include "bench/distribution.h"
-#include "bench/program_folder.h"
+#include "tests/support/program_folder.h"
 
 #include <QCoreApplication>
+#include <filesystem>
 #include <stdexcept>
 
 namespace bench {
@@ -25,6 +26,14 @@ struct Program {
     double startUp() const { return describe(startUpMs).median; }
     double peak() const { return describe(peakRssMb).median; }
 };
+
+// A copy of the program in the folder, to be run from there.
+std::string placed(const testing_support::ProgramFolder& folder, const std::string& program) {
+    const std::filesystem::path from(program);
+    const std::filesystem::path to = folder.fileSystemPath(from.filename().string());
+    std::filesystem::copy_file(from, to);
+    return to.string();
+}
 
 void runOnce(Program& program, bool counted) {
     const ChildRun run = runUntilShown(program.path, program.arguments, timeout);
@@ -69,9 +78,9 @@ void measureStartUpAndMemory(bool quick, Report& out, Progress& progress) {
                    std::chrono::seconds(quick ? 2 : 8));
     const QString here = QCoreApplication::applicationDirPath() + "/";
     // The game's start reads its pictures and Data.ini from its own folder.
-    ProgramFolder folder;
+    const testing_support::ProgramFolder folder;
     const std::string minimalPath = (here + "bench-minimal-window").toStdString();
-    Program game{"game", folder.place(here + "bench-game-window").toStdString(), {}, {}, {}};
+    Program game{"game", placed(folder, (here + "bench-game-window").toStdString()), {}, {}, {}};
     Program minimal{"minimal window", minimalPath, {}, {}, {}};
     Program withText{"minimal window with text", minimalPath, {"--with-text"}, {}, {}};
     Program* programs[] = {&game, &minimal, &withText};

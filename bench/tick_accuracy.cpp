@@ -1,11 +1,9 @@
 #include "bench/tick_accuracy.h"
 
 #include "bench/distribution.h"
+#include "bench/game_under_test.h"
 #include "bench/machine_load.h"
 #include "bench/naive_clock.h"
-#include "bench/wake_watch.h"
-#include "duel/tick_schedule.h"
-#include "ui/round_clock.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -31,6 +29,9 @@ constexpr Scenario scenarios[tickScenarioCount] = {
     {"stalled 25 ms every 200 ms", 0, true, 0.0},
 };
 
+// The round's signal comes at 4.4 s; the round then runs on until it is pressed.
+constexpr int signalTime = 8;
+
 struct TickRun {
     std::vector<double> latenessMs; // element i: tick i + 1
     long wakeUps = 0;
@@ -39,10 +40,13 @@ struct TickRun {
     // Ticks run after a wake-up, against those due by the steady clock at its two ends.
     std::int64_t worstLost = 0;
     std::int64_t worstExtra = 0;
+    long gaps = 0; // wake-ups that did not go on from the count the one before left
     std::int64_t naiveTicks = 0;
     std::int64_t naiveWorstLost = 0;
     std::int64_t naiveWorstExtra = 0;
     std::int64_t naiveFinal = 0;
+
+    void add(const duel::WakeSeen& seen, std::chrono::nanoseconds end);
 };
 
 double milliseconds(std::chrono::nanoseconds span) {
@@ -53,7 +57,21 @@ std::chrono::nanoseconds steadyNow() {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
 
-TickRun run(const Scenario& scenario, std::chrono::seconds length) {
+// Every tick the wake-up ran is as late as the instant the wake-up was handed in.
+void TickRun::add(const duel::WakeSeen& seen, std::chrono::nanoseconds end) {
+    ++wakeUps;
+    const std::int64_t ran = seen.ticksAfter - seen.ticksBefore;
+    mergedWakeUps += ran > 1;
+    emptyWakeUps += ran == 0;
+    gaps += seen.ticksBefore != static_cast<std::int64_t>(latenessMs.size());
+    for (std::int64_t tick = seen.ticksBefore + 1; tick <= seen.ticksAfter; ++tick) {
+        latenessMs.push_back(milliseconds(seen.now - seen.origin - duel::dueTimeOfTick(tick)));
+    }
+    worstLost = std::min(worstLost, seen.ticksAfter - duel::ticksDue(seen.now - seen.origin));
+    worstExtra = std::max(worstExtra, seen.ticksAfter - duel::ticksDue(end - seen.origin));
+}
+
+TickRun run(GameUnderTest& game, const Scenario& scenario, std::chrono::seconds length) {
     std::optional<BusyThreads> busy;
     if (scenario.busyThreadsPerCore > 0) {
         busy.emplace(scenario.busyThreadsPerCore * usableCores());
@@ -64,33 +82,18 @@ TickRun run(const Scenario& scenario, std::chrono::seconds length) {
     }
 
     TickRun result;
-    std::chrono::nanoseconds countsFrom{};
-    // The step runs after the count has gone up, so ticksRun() is the number of its tick.
-    ui::RoundClock clock(ui::steadyNow(), [&] {
-        const auto due = countsFrom + duel::dueTimeOfTick(clock.ticksRun());
-        result.latenessMs.push_back(milliseconds(steadyNow() - due));
-    });
-    std::int64_t ticksBefore = 0;
-    WakeWatch watch(clock, [&](std::chrono::nanoseconds before, std::chrono::nanoseconds after) {
-        const std::int64_t ticks = clock.ticksRun();
-        const std::int64_t ran = ticks - std::exchange(ticksBefore, ticks);
-        result.mergedWakeUps += ran > 1;
-        result.emptyWakeUps += ran == 0;
-        result.worstLost = std::min(result.worstLost, ticks - duel::ticksDue(before - countsFrom));
-        result.worstExtra = std::max(result.worstExtra, ticks - duel::ticksDue(after - countsFrom));
-    });
+    game.form.session().watchWakes(
+        [&result](const duel::WakeSeen& seen) { result.add(seen, steadyNow()); });
     NaiveClock naive;
-
-    clock.setOn(true);
-    countsFrom = clock.origin();
+    game.start(signalTime);
     naive.start();
     QEventLoop loop;
     QTimer::singleShot(length, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
-    clock.setOn(false);
+    game.form.session().watchWakes(nullptr);
     naive.stop();
+    game.endRound();
 
-    result.wakeUps = watch.wakeUps();
     result.naiveTicks = naive.ticks();
     result.naiveWorstLost = naive.worstLost();
     result.naiveWorstExtra = naive.worstExtra();
@@ -112,11 +115,12 @@ void report(const Scenario& scenario, const std::string& name, const TickRun& ru
     out.addGoal(section, name + ": lateness median / p99 / max", figures,
                 (hasGoal ? "p99 ≤ " + fixed(scenario.p99GoalMs, 1) + " ms, " : "") + "never early",
                 neverEarly && (!hasGoal || lateness.p99 <= scenario.p99GoalMs));
-    const bool exact = run.worstLost == 0 && run.worstExtra == 0;
+    const bool exact = run.worstLost == 0 && run.worstExtra == 0 && run.gaps == 0;
     out.addGoal(section, name + ": tick count",
                 (exact ? std::string("exact")
                        : "lost " + std::to_string(-run.worstLost) + ", extra " +
-                             std::to_string(run.worstExtra)) +
+                             std::to_string(run.worstExtra) + ", " + std::to_string(run.gaps) +
+                             " gaps") +
                     " at " + std::to_string(run.wakeUps) + " wake-ups (" +
                     std::to_string(run.mergedWakeUps) + " ran several ticks, " +
                     std::to_string(run.emptyWakeUps) + " none)",
@@ -145,17 +149,22 @@ std::string scenarioName(const Scenario& scenario) {
 std::vector<LatenessGoal> measureTickAccuracy(std::chrono::seconds length, Report& out,
                                               Progress& progress) {
     std::vector<LatenessGoal> goals;
+    GameUnderTest game;
     for (const Scenario& scenario : scenarios) {
         const std::string name = scenarioName(scenario);
         progress.begin("tick accuracy: " + name, length);
-        report(scenario, name, run(scenario, length), out);
+        report(scenario, name, run(game, scenario, length), out);
         goals.push_back({name, scenario.p99GoalMs});
     }
-    out.addNote("Tick accuracy: lateness is when each tick's step ran, after its due time "
-                "(origin + n × 55 ms) on the steady clock. The count is checked at every wake-up "
-                "of the clock's timer: ticks run must lie between the ticks due at the wake-up's "
-                "start and at its end. The naive clock, a repeating 55 ms QTimer of the default "
-                "type whose events are counted, runs beside it in the same event loop.");
+    out.addNote("Tick accuracy: one first round of the real Form1 per scenario (signal time 8), "
+                "woken by its own one-shot timer on the steady clock and watched through "
+                "Session::watchWakes. Lateness: each tick the wake-up ran, the instant the "
+                "wake-up was handed in less the tick's due time (origin + n × 55 ms). The count "
+                "is checked at every wake-up: the ticks run must equal those due at the instant "
+                "handed in and at the steady clock read as the watch is called, and go on from "
+                "the count the wake-up before left. The naive clock, a repeating 55 ms QTimer of "
+                "the default type whose events are counted, runs beside it in the same event "
+                "loop.");
     return goals;
 }
 

@@ -41,6 +41,12 @@ void endRun(Game& game) {
     setMiss(game, 0);
 }
 
+void showStoredCounters(Game& game) {
+    for (const stats::StoredCounter& stored : stats::storedCounters) {
+        game.ui.setText(stored.slot, decimal(stored.of(game.ini)));
+    }
+}
+
 void setTitle(Game& game, const std::string& title) {
     game.ui.setText(Slot::lblSyougou, title);
 }

@@ -20,6 +20,9 @@ void setSikirikazu(Game& game, std::int16_t sikirikazu);
 // The run ends: streak and misses back to 0, the order of the rewrites as the game does it.
 void endRun(Game& game);
 
+// Every stored counter shown in its slot, in the order of the file.
+void showStoredCounters(Game& game);
+
 void setTitle(Game& game, const std::string& title);
 void clearCounts(Game& game);
 

@@ -1,33 +1,22 @@
 #pragma once
 
+#include "forms/form.h"
+#include "stats/counters.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 namespace duel {
 
-// Everything the rules may do to the window. The Qt main window is one implementation, the
-// tests' recording fake another; the rules never know which one runs them.
+// Everything the rules may do to the window. The Qt window, the Win32 window and the tests'
+// recording fake implement it; the rules never know which one runs them. The window's clocks
+// are not here: the core counts their ticks itself and tells the front end when to wake it.
 
-enum class Slot {
-    lblKakegoe,
-    lblIma,
-    lblMax,
-    lblSyougou,
-    lblMiss,
-    lblMode,
-    lblKazu0, // lblKazu(0) .. lblKazu(9) follow in order
-    lblKazu9 = lblKazu0 + 9,
-    lblSikirikazu,
-    lblAsondakazu,
-};
-
-constexpr Slot kazuSlot(int index) {
-    return static_cast<Slot>(static_cast<int>(Slot::lblKazu0) + index);
-}
+using Slot = forms::Slot;
+using forms::kazuSlot;
 
 enum class Button { cmdStart, cmdKiru };
-enum class Clock { Timer1, Timer2 };
 enum class BoxButtons { ok, okCancel, yesNo };
 
 // Message box answers as the game stores them in ret.
@@ -46,14 +35,20 @@ class FrontEnd {
 
     virtual void setText(Slot slot, const std::string& text) = 0;
     virtual std::string text(Slot slot) const = 0;
-    // Reads the bitmap at path and shows it in the picture area; a missing file is told apart
-    // from every other failure.
+    // Reads the bitmap at path (UTF-8) and shows it in the picture area, anew on every call; a
+    // missing file is told apart from every other failure.
     virtual PictureShow showPicture(const std::string& path) = 0;
-    // Modal: returns only when the player has answered.
+    // Modal to the whole program: returns only when the player has answered. The round's wake-ups
+    // go on meanwhile.
     virtual std::int16_t messageBox(const std::string& text, const std::string& title,
                                     BoxButtons buttons) = 0;
     virtual void setEnabled(Button button, bool enabled) = 0;
-    virtual void setClock(Clock clock, bool on) = 0;
+    // The statistics window with these values, beside the main window; while it is open it is
+    // brought forward unchanged instead.
+    virtual void showStatistics(const stats::Counters& counters) = 0;
+    // An information window: the story returns only once it has closed; the note and the
+    // version information open beside the main window (or are brought forward).
+    virtual void showInformation(forms::FormId form) = 0;
     // Ends the program at once: no further step, no save, every window gone.
     [[noreturn]] void endProgram(int exitCode) {
         quit(exitCode);

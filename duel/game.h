@@ -1,22 +1,41 @@
 #pragma once
 
-#include "duel/counters.h"
 #include "duel/front_end.h"
 #include "duel/random_source.h"
 #include "duel/record.h"
+#include "duel/round_clock.h"
+#include "stats/counters.h"
+
+#include <array>
 
 namespace duel {
 
-// What every step of the rules works on: the main window's duel record, the statistics
-// counters of module ini (owned elsewhere, alive for the whole run), the window and the
-// random source.
+enum class Clock { Timer1, Timer2 };
+
+// What every step of the rules works on: the duel record, the statistics counters of module ini
+// (owned elsewhere, alive for the whole run), the window, the random source, the two clocks,
+// and the instant of the event being handled.
 struct Game {
     DuelRecord rec;
-    Counters& ini;
+    stats::Counters& ini;
     FrontEnd& ui;
     RandomSource& random;
-    // Set once the start-up has loaded the counters; before that the slots hold no counters.
-    bool countersLoaded = false;
+    std::array<RoundClock, 2> clocks{};
+    Instant now{};
+
+    RoundClock& clock(Clock which) { return clocks[static_cast<std::size_t>(which)]; }
+    const RoundClock& clock(Clock which) const {
+        return clocks[static_cast<std::size_t>(which)];
+    }
 };
+
+// Switches a clock on (counting from the event's instant) or off.
+inline void setClock(Game& game, Clock which, bool on) {
+    if (on) {
+        game.clock(which).switchOn(game.now);
+    } else {
+        game.clock(which).switchOff();
+    }
+}
 
 } // namespace duel

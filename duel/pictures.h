@@ -1,19 +1,9 @@
 #pragma once
 
 #include "duel/game.h"
-
-#include <string_view>
+#include "duel/picture_files.h"
 
 namespace duel {
-
-enum class Picture { hajime, syoubu, kati, make, tobu, kimari };
-
-// The picture files, all in the program folder.
-constexpr std::string_view pictureFile(Picture picture) {
-    constexpr std::string_view files[] = {"hajime.BMP", "syoubu.BMP", "kati.BMP",
-                                          "make.BMP",   "tobu.BMP",   "kimari.BMP"};
-    return files[static_cast<int>(picture)];
-}
 
 PictureShow show(Game& game, Picture picture);
 

@@ -1,30 +1,52 @@
 #pragma once
 
+// The state of the duel.
+//
+// Glossary of the game's own names (romanized Japanese), kept so that the code reads beside the
+// game's description:
+//   kaundai       big count: big ticks of the running round (ten small ticks each)
+//   kaunta        small count: small ticks inside the current big tick
+//   randamu       the first round's signal time, in big ticks; randamu2 the clash round's
+//   muzukasisa    the enemy's speed, in small ticks; muzukasisa2..4 the mode's speeds
+//   men           the streak: wins in a row       miss      false starts in this run
+//   otetuki       the mode's false-start limit    modo      the mode code (1 Easy, 2, 3 Hard)
+//   seri          a clash round is running        ret       the latest message box's answer
+//   katiserifu    the round's win line            makeserifu the round's loss line
+//   pasu          the program folder              serihu    choosing the round's lines
+//   hantei        the first round's judgement     seriaihantei the clash round's judgement
+//   seriai        the clash set-up                kati / make / osoi  win / loss / too slow
+//   sikirinaosi   the false start                 syougou   the rank title
+//   kakegoe       the shout                       kiru      the strike ("見切ったぁ！")
+//   saikouti      best streak ever                asondakazu times played
+//   kazu          a milestone counter             sikirikazu false starts ever
+//   konkaisaikou  best streak in this run         ini       the statistics counters' module
+// The plumbing has English names: a "milestone counter" is kazu[i], a "slot" a display label.
+
 #include <cstdint>
 #include <string>
 
 namespace duel {
 
-// The state of the duel, owned by the main window's logic. A new record has every number 0;
-// the start-up then sets the mode's values.
+// Owned by the main window's core. A new record has every number 0; the start-up then sets the
+// mode's values.
 struct DuelRecord {
-    std::int16_t kaundai = 0;     // big ticks of the running round (ten small ticks each)
-    std::int16_t kaunta = 0;      // small ticks inside the current big tick
-    std::int16_t randamu = 0;     // the first round's signal time, in big ticks
-    std::int16_t randamu2 = 0;    // the clash round's signal time
-    std::int16_t muzukasisa = 0;  // the enemy's speed for the press being judged, in small ticks
-    std::int16_t men = 0;         // the streak
-    std::int16_t miss = 0;        // false starts in this run
-    std::int16_t otetuki = 0;     // the mode's false-start limit
-    bool seri = false;            // a clash round is running
-    std::string katiserifu;       // this round's win line
-    std::string makeserifu;       // this round's loss line
-    std::int16_t ret = 0;         // the answer of the latest message box
-    std::string pasu;             // the program folder, ending with a separator
-    std::int16_t muzukasisa2 = 0; // the mode's enemy speed at streak 2
-    std::int16_t muzukasisa3 = 0; // ... at streak 3
-    std::int16_t muzukasisa4 = 0; // ... at streaks 4 to 1000
-    std::int16_t modo = 0;        // 1 Easy, 2 Normal, 3 Hard; 0 until a mode is chosen
+    std::int16_t kaundai = 0;
+    std::int16_t kaunta = 0;
+    std::int16_t randamu = 0;
+    std::int16_t randamu2 = 0;
+    std::int16_t muzukasisa = 0;
+    std::int16_t men = 0;
+    std::int16_t miss = 0;
+    std::int16_t otetuki = 0;
+    bool seri = false;
+    std::string katiserifu;
+    std::string makeserifu;
+    std::int16_t ret = 0;
+    std::string pasu; // ends with a separator
+    std::int16_t muzukasisa2 = 0;
+    std::int16_t muzukasisa3 = 0;
+    std::int16_t muzukasisa4 = 0;
+    std::int16_t modo = 0; // 0 until a mode is chosen, which behaves as Normal
 };
 
 } // namespace duel

@@ -14,8 +14,15 @@ void startRound(Game& game) {
     game.ui.setText(Slot::lblKakegoe, "いざ､勝負!");
     game.ui.setEnabled(Button::cmdKiru, true);
     game.ui.setEnabled(Button::cmdStart, false);
-    game.ui.setClock(Clock::Timer1, true);
-    progression::serihu(game);
+    setClock(game, Clock::Timer1, true);
+    serihu(game);
+}
+
+void serihu(Game& game) {
+    if (const progression::Lines* lines = progression::linesFor(game.ui.text(Slot::lblSyougou))) {
+        game.rec.katiserifu = lines->katiserifu;
+        game.rec.makeserifu = lines->makeserifu;
+    }
 }
 
 namespace {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "duel/game.h"
-
 #include <cstdint>
 #include <string_view>
 
@@ -52,7 +50,7 @@ constexpr Rung ladder[] = {
      "１００人斬り達成おめでとうございます！パスワード：サバミソニンジャ"},
 };
 
-// The milestone step, the last step of a win, for the new streak in men.
-void milestone(duel::Game& game);
+// The rung that a win bringing the streak to `streak` reaches; null for every other streak.
+const Rung* rungFor(std::int16_t streak);
 
 } // namespace progression

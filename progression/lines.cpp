@@ -2,15 +2,13 @@
 
 namespace progression {
 
-void serihu(duel::Game& game) {
-    const std::string title = game.ui.text(duel::Slot::lblSyougou);
+const Lines* linesFor(std::string_view title) {
     for (const Lines& lines : linesTable) {
         if (lines.title == title) {
-            game.rec.katiserifu = lines.katiserifu;
-            game.rec.makeserifu = lines.makeserifu;
-            return;
+            return &lines;
         }
     }
+    return nullptr;
 }
 
 } // namespace progression

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "duel/game.h"
-
 #include <string_view>
 
 namespace progression {
@@ -28,7 +26,7 @@ constexpr Lines linesTable[] = {
     {"川向こうの兄さん", "夕日が目に染みる…", "一件落着…か…"},
 };
 
-// Chooses the round's lines from the title on show; an unknown title leaves them as they are.
-void serihu(duel::Game& game);
+// The lines of the first row whose title is exactly `title`; null when no row matches.
+const Lines* linesFor(std::string_view title);
 
 } // namespace progression

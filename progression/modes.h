@@ -1,7 +1,5 @@
 #pragma once
 
-#include "duel/game.h"
-
 #include <cstdint>
 #include <string_view>
 
@@ -28,12 +26,5 @@ constexpr ModeRow modeTable[] = {
 constexpr const ModeRow& modeRow(Mode mode) {
     return modeTable[static_cast<int>(mode)];
 }
-
-// The enemy speeds and the false-start limit of the row; modo is left alone.
-void applyModeValues(duel::DuelRecord& rec, const ModeRow& row);
-
-// The menu command for a mode: after the player confirms, the run ends and the mode's values
-// apply. A running round goes on; only its counts restart.
-void changeMode(duel::Game& game, Mode mode);
 
 } // namespace progression

@@ -2,14 +2,11 @@
 
 #include "stats/profile_file.h"
 
-#include <QCoreApplication>
-#include <QDir>
-
 namespace stats {
 
 namespace {
 
-#ifdef Q_OS_WIN
+#ifdef _WIN32
 constexpr char nativeSeparator = '\\';
 constexpr std::string_view separators = "\\/";
 #else
@@ -29,13 +26,13 @@ std::string programFolder(std::string dir) {
     return dir;
 }
 
-std::string basyo() {
-    return programFolder(
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString());
-}
-
 std::string iniyomi(const std::string& folder, std::string_view section, std::string_view key) {
     return readProfileString(dataFilePath(folder), section, key);
+}
+
+std::vector<std::string> iniyomi(const std::string& folder, std::string_view section,
+                                 std::span<const std::string_view> keys) {
+    return readProfileStrings(dataFilePath(folder), section, keys);
 }
 
 bool inikaki(const std::string& folder, std::string_view section,

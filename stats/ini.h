@@ -4,6 +4,7 @@
 
 #include "stats/profile_file.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,13 +16,13 @@ inline constexpr std::string_view dataFileName = "Data.ini";
 // dir with the platform's separator appended, unless it already ends with one (as a root does).
 std::string programFolder(std::string dir);
 
-// The folder that holds the program, with native separators and a trailing separator.
-// Needs the application object.
-std::string basyo();
-
-// The value of key in section of Data.ini in the program folder (basyo's result, handed in so
-// that tests can point it elsewhere); "" when missing.
+// The value of key in section of Data.ini in the program folder (handed in by the front end);
+// "" when missing.
 std::string iniyomi(const std::string& folder, std::string_view section, std::string_view key);
+
+// The values of keys, in their order, each as iniyomi reads it, from one read of the file.
+std::vector<std::string> iniyomi(const std::string& folder, std::string_view section,
+                                 std::span<const std::string_view> keys);
 
 // Stores the values under their keys in Data.ini in the program folder, all in one
 // replacement of the file; false when the file could not be saved, which leaves it as it was.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace stats {
 
@@ -21,11 +20,11 @@ struct Line {
     bool terminated() const { return end < next; }
 };
 
-// Where a lookup landed, as indexes into the lines. Only the first section of the name counts.
+// Where a lookup landed. Only the first section of the name counts.
 struct Match {
-    std::size_t header;
-    std::optional<std::size_t> key;     // the first line of the key
-    std::optional<std::size_t> lastKey; // the section's last key line of any name
+    Line header;
+    std::vector<std::optional<Line>> keys; // the first line of each key asked for
+    std::optional<Line> lastKey;           // the section's last key line of any name
 };
 
 bool isBlank(char c) {
@@ -58,18 +57,19 @@ std::size_t textStart(std::string_view file) {
 }
 
 // CRLF, LF and CR each end a line, in any mix.
-std::vector<Line> splitLines(std::string_view file) {
-    std::vector<Line> lines;
-    std::size_t begin = textStart(file);
-    while (begin < file.size()) {
-        const std::size_t end = std::min(file.find_first_of("\r\n", begin), file.size());
-        std::size_t next = end;
-        if (next < file.size())
-            next += file.compare(next, newLine.size(), newLine) == 0 ? newLine.size() : 1;
-        lines.push_back({begin, end, next});
-        begin = next;
-    }
-    return lines;
+Line lineAt(std::string_view file, std::size_t begin) {
+    std::size_t end = begin;
+    while (end < file.size() && file[end] != '\r' && file[end] != '\n')
+        ++end;
+    std::size_t next = end;
+    if (next < file.size())
+        next += file.compare(next, newLine.size(), newLine) == 0 ? newLine.size() : 1;
+    return {begin, end, next};
+}
+
+// Whether the file's last line lacks a line end.
+bool endsOpen(std::string_view file) {
+    return file.size() > textStart(file) && file.back() != '\r' && file.back() != '\n';
 }
 
 // A header's name runs from its '[' to the first ']' or to the end of the line.
@@ -96,21 +96,25 @@ std::string_view textOf(std::string_view file, const Line& line) {
     return file.substr(line.begin, line.end - line.begin);
 }
 
-// Lines before the first header belong to no section and are never searched.
-std::optional<Match> findKey(std::string_view file, const std::vector<Line>& lines,
-                             std::string_view section, std::string_view key) {
+// Lines before the first header belong to no section and are never searched. One pass over
+// the file finds every key, so that looking many up agrees with looking each up alone.
+std::optional<Match> findKeys(std::string_view file, std::string_view section,
+                              std::span<const std::string_view> keys) {
     std::optional<Match> match;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view text = textOf(file, lines[i]);
+    for (std::size_t at = textStart(file); at < file.size();) {
+        const Line line = lineAt(file, at);
+        at = line.next;
+        const std::string_view text = textOf(file, line);
         if (const auto name = headerName(text)) {
             if (match)
                 break;
             if (sameName(*name, section))
-                match = Match{i, std::nullopt, std::nullopt};
-        } else if (const auto name = keyName(text); match && name) {
-            if (!match->key && sameName(*name, key))
-                match->key = i;
-            match->lastKey = i;
+                match = Match{line, std::vector<std::optional<Line>>(keys.size()), std::nullopt};
+        } else if (const auto name = match ? keyName(text) : std::nullopt) {
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                if (!match->keys[i] && sameName(*name, keys[i]))
+                    match->keys[i] = line;
+            match->lastKey = line;
         }
     }
     return match;
@@ -156,10 +160,10 @@ std::string keyLine(std::string_view key, std::string_view value) {
     return line;
 }
 
-std::string appendSection(std::string_view file, const std::vector<Line>& lines,
-                          std::string_view section, std::string_view keyLine) {
+std::string appendSection(std::string_view file, std::string_view section,
+                          std::string_view keyLine) {
     std::string out(file);
-    if (!lines.empty() && !lines.back().terminated())
+    if (endsOpen(file))
         out += newLine;
     out += '[';
     out += section;
@@ -169,20 +173,35 @@ std::string appendSection(std::string_view file, const std::vector<Line>& lines,
     return out;
 }
 
+// The value of a key line as a read gives it back.
+std::string readValue(std::string_view file, const Line& line) {
+    const std::string_view text = textOf(file, line);
+    std::string_view value = unquote(trimBlanks(text.substr(text.find('=') + 1)));
+    return std::string(value.substr(0, std::min(maxValueLength, value.find('\0'))));
+}
+
 } // namespace
 
 std::string findProfileValue(std::string_view file, std::string_view section,
                              std::string_view key) {
+    return findProfileValues(file, section, {&key, 1}).front();
+}
+
+std::vector<std::string> findProfileValues(std::string_view file, std::string_view section,
+                                           std::span<const std::string_view> keys) {
+    std::vector<std::string> values(keys.size());
     if (isUnicode(file))
-        return {};
-    const std::vector<Line> lines = splitLines(file);
-    const std::optional<Match> match = findKey(file, lines, trimSpaces(section), trimSpaces(key));
-    if (!match || !match->key)
-        return {};
-    const std::string_view text = textOf(file, lines[*match->key]);
-    std::string_view value = unquote(trimBlanks(text.substr(text.find('=') + 1)));
-    value = value.substr(0, std::min(maxValueLength, value.find('\0')));
-    return std::string(value);
+        return values;
+    std::vector<std::string_view> names(keys.begin(), keys.end());
+    for (std::string_view& name : names)
+        name = trimSpaces(name);
+    const std::optional<Match> match = findKeys(file, trimSpaces(section), names);
+    if (!match)
+        return values;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (match->keys[i])
+            values[i] = readValue(file, *match->keys[i]);
+    return values;
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -203,13 +222,12 @@ std::string withProfileValue(std::string_view file, std::string_view section, st
         return std::string(file);
     section = trimSpaces(section);
     key = trimSpaces(key);
-    const std::vector<Line> lines = splitLines(file);
-    const std::optional<Match> match = findKey(file, lines, section, key);
+    const std::optional<Match> match = findKeys(file, section, {&key, 1});
     if (!match)
-        return appendSection(file, lines, section, keyLine(key, value));
-    if (match->key)
-        return replaceValue(file, lines[*match->key], value);
-    return insertAfter(file, lines[match->lastKey.value_or(match->header)], keyLine(key, value));
+        return appendSection(file, section, keyLine(key, value));
+    if (match->keys.front())
+        return replaceValue(file, *match->keys.front(), value);
+    return insertAfter(file, match->lastKey.value_or(match->header), keyLine(key, value));
 }
 
 } // namespace stats

@@ -7,8 +7,10 @@
 // A file that starts with the UTF-16LE byte-order mark is a Unicode profile file. We never
 // decode one: reading it gives "" and writing leaves it alone, so it is never corrupted.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stats {
 
@@ -19,6 +21,11 @@ inline constexpr std::size_t maxValueLength = 254;
 // trimmed, one outer pair of matching quotes removed, cut to maxValueLength characters and
 // before any NUL. A missing section or key gives "".
 std::string findProfileValue(std::string_view file, std::string_view section, std::string_view key);
+
+// The values of keys, in their order, each exactly as findProfileValue gives it alone, found in
+// one pass over the file.
+std::vector<std::string> findProfileValues(std::string_view file, std::string_view section,
+                                           std::span<const std::string_view> keys);
 
 // The text without the space, TAB and VT characters around it, as the reader trims names and
 // values.

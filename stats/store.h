@@ -1,9 +1,11 @@
 #pragma once
 
-#include "duel/game.h"
+#include "stats/counters.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace stats {
@@ -11,17 +13,15 @@ namespace stats {
 // A stored counter: a decimal integer from -32768 to 32767, optional sign, blanks around it.
 std::optional<std::int16_t> parseCounter(std::string_view text);
 
-// Fills the counters from Data.ini in the program folder and shows them. An empty or
-// non-numeric value gives the "Data.ini" report and ends the program; nothing is written.
-void load(duel::Game& game);
+// The thirteen stored counters from Data.ini in the program folder, each as iniyomi would read
+// it; nullopt when any of them is empty or no counter (a missing file reads as empty).
+std::optional<Counters> readStoredCounters(const std::string& folder);
 
-// Counts one more play and writes the thirteen counters from their display slots. After a
-// start-up that never loaded the counters it writes nothing: the slots then hold no numbers,
-// and writing them would leave a file the next start rejects.
-void save(duel::Game& game);
+// The texts to store, one per stored counter in the order of storedCounters.
+using StoredTexts = std::array<std::string, storedCounters.size()>;
 
-// The menu's erase: after a Yes, every stored counter is 0 in memory; the file changes only
-// at the next save.
-void erase(duel::Game& game);
+// Writes the thirteen texts under their keys in one replacement of Data.ini; false when the
+// file could not be saved, which leaves it as it was.
+bool writeStoredCounters(const std::string& folder, const StoredTexts& texts);
 
 } // namespace stats

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// The version information, opened beside the main window. It has no parent, so it outlives
-// the main window, and it is a tool window, so the task bar does not list it.
+// The version information (forms::frmAbout), opened beside the main window. It has no parent,
+// so it outlives the main window, and it is a tool window, so the task bar does not list it.
 class frmAbout : public QDialog {
     Q_OBJECT
 

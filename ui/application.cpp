@@ -1,6 +1,14 @@
 #include "ui/application.h"
 
+#include "duel/random_source.h"
+#include "stats/counters.h"
+#include "stats/ini.h"
 #include "ui/look.h"
+#include "ui/main_window.h"
+#include "ui/single_copy.h"
+#include "ui/system_end.h"
+
+#include <QDir>
 
 namespace ui {
 
@@ -10,6 +18,32 @@ void setUpApplication(QApplication& app) {
     QApplication::setDesktopFileName(QStringLiteral("setsuna"));
     installFontSubstitutes();
     app.setFont(defaultFont());
+}
+
+std::string programFolder() {
+    return stats::programFolder(
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
+    setUpApplication(app);
+    const std::string folder = programFolder();
+    SingleCopy copy(QString::fromStdString(folder));
+    if (!copy.holdsLock()) {
+        copy.callRunningCopy();
+        return 0;
+    }
+    stats::Counters ini;
+    duel::ClockSeededRandom random;
+    Form1 form(ini, random, folder);
+    closeOnSystemRequest(form);
+    form.load();
+    if (beforeShow) {
+        beforeShow(form);
+    }
+    copy.answerLaterCopies(form);
+    form.show();
+    return QApplication::exec();
 }
 
 } // namespace ui

@@ -1,10 +1,21 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
+#include <string>
 
 namespace ui {
 
+class Form1;
+
 // Names the program, maps the windows' font family and sets the default font.
 void setUpApplication(QApplication& app);
+
+// The folder that holds the program, with native separators and a trailing separator.
+std::string programFolder();
+
+// The game as the program runs it: the main window loaded, shown and played until the program
+// ends. beforeShow sees the loaded window just before it is shown.
+int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow = {});
 
 } // namespace ui

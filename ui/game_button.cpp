@@ -1,6 +1,8 @@
 #include "ui/game_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -32,6 +34,16 @@ void GameButton::keyReleaseEvent(QKeyEvent* event) {
         return asSpace(event, [this](QKeyEvent* space) { QPushButton::keyReleaseEvent(space); });
     }
     QPushButton::keyReleaseEvent(event);
+}
+
+void GameButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (hasFocus()) {
+        option.state |= QStyle::State_KeyboardFocusChange;
+    }
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 } // namespace ui

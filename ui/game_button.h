@@ -5,7 +5,9 @@
 namespace ui {
 
 // A push button that answers Enter as it answers Space, but only while it has the focus: down
-// on the key's press, up on its release. A main window's buttons otherwise ignore Enter.
+// on the key's press, up on its release. A main window's buttons otherwise ignore Enter. Its
+// focus frame shows whenever it has the focus, not only after a Tab: a player who plays with
+// Space or Enter must see which button they act on.
 class GameButton : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -13,6 +15,7 @@ class GameButton : public QPushButton {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace ui

@@ -65,10 +65,12 @@ void installFontSubstitutes() {
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 }
 
-QFont gothic(double points) {
-    QFont font(gothicFamily);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    return font;
+QFont qtFont(const forms::Font& font) {
+    QFont result(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())));
+    result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    if (font.bold)
+        result.setBold(true);
+    return result;
 }
 
 QLabel* placeLabel(QWidget* parent, const QRect& box, const QString& text, const QFont& font,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/form.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QRect>
@@ -10,7 +12,7 @@
 namespace ui {
 
 constexpr int px(int twips) {
-    return twips / 15;
+    return forms::pixels(twips);
 }
 
 inline QRect twips(int left, int top, int width, int height) {
@@ -19,18 +21,24 @@ inline QRect twips(int left, int top, int width, int height) {
 
 // The family every window names. It is mapped to a font drawn to the same metrics, so the
 // Japanese texts keep the widths the layout was made for.
-inline const QString gothicFamily = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString gothicFamily = QString::fromUtf8(
+    forms::gothicFamily.data(), static_cast<qsizetype>(forms::gothicFamily.size()));
 
 // Maps gothicFamily to IPAPGothic, falling back to Noto Sans CJK JP; call once at start.
 void installFontSubstitutes();
 
-// The gothic family at a size in points, fixed in pixels at 96 dots per inch so that the text
-// scales with the layout and not with the screen's reported DPI.
-QFont gothic(double points);
+// A table's font, its size fixed in pixels at 96 dots per inch so that the text scales with
+// the layout and not with the screen's reported DPI.
+QFont qtFont(const forms::Font& font);
+
+// The gothic family at a size in points.
+inline QFont gothic(double points) {
+    return qtFont({forms::gothicFamily, points});
+}
 
 // The font of controls that name none.
 inline QFont defaultFont() {
-    return gothic(9);
+    return qtFont(forms::defaultFont);
 }
 
 // A label as the game's windows have them: fixed box, no border, the window's background

@@ -1,83 +1,57 @@
 #include "ui/main_window.h"
 
-#include "duel/press.h"
-#include "duel/round.h"
-#include "duel/startup.h"
-#include "stats/store.h"
+#include "forms/main_form.h"
+#include "ui/about_window.h"
 #include "ui/game_button.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
+#include "ui/note_window.h"
 #include "ui/picture.h"
+#include "ui/stats_window.h"
+#include "ui/story_window.h"
+#include "ui/window_keeper.h"
 #include "ui/window_parts.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <vector>
 
 namespace ui {
 
 namespace {
 
-using duel::Slot;
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-constexpr QSize clientArea{257, 274}; // 3855 x 4110 twips
+QRect pixelBox(const forms::Twips& place) {
+    return twips(place.left, place.top, place.width, place.height);
+}
 
-struct LabelPlace {
-    const char* name;
-    std::optional<Slot> slot;
-    QRect box;
-    const char* text;
-    double points; // 0: the default font
-    bool centred;
-};
-
-const LabelPlace labelPlaces[] = {
-    {"lblMode", Slot::lblMode, twips(240, 0, 1335, 255), "もおど:", 0, false},
-    {"lblMiss", Slot::lblMiss, twips(1560, 0, 975, 255), "失敗:", 0, false},
-    {"Label1", std::nullopt, twips(2640, 360, 375, 495), "現在", 12, true},
-    {"lblIma", Slot::lblIma, twips(2520, 840, 615, 255), "0", 14.25, true},
-    {"lblKitta", std::nullopt, twips(2640, 1080, 375, 735), "人斬り", 12, true},
-    {"Label2", std::nullopt, twips(3240, 360, 375, 495), "最高", 12, true},
-    {"lblMax", Slot::lblMax, twips(3120, 840, 615, 255), "0", 14.25, true},
-    {"Label4", std::nullopt, twips(3240, 1080, 375, 735), "人斬り", 12, true},
-    {"lblSyougou", Slot::lblSyougou, twips(2760, 2040, 375, 2055), "素浪人", 12, true},
-    {"Label3", std::nullopt, twips(3120, 2040, 375, 615), "称号", 12, true},
-    {"lblKakegoe", Slot::lblKakegoe, twips(240, 2640, 2295, 495), "", 14.25, true},
-};
-
-// Slots that carry the counters' texts for the save; never shown.
-struct HiddenSlot {
-    Slot slot;
-    QString name;
-    const char* text;
-};
-
-std::vector<HiddenSlot> hiddenSlots() {
-    std::vector<HiddenSlot> hidden;
-    for (int i = 0; i < 10; ++i) {
-        hidden.push_back({duel::kazuSlot(i), QStringLiteral("lblKazu%1").arg(i), "kazu"});
+Qt::Alignment alignment(forms::Align align) {
+    switch (align) {
+    case forms::Align::centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case forms::Align::right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case forms::Align::left:
+        break;
     }
-    hidden.push_back({Slot::lblSikirikazu, QStringLiteral("lblSikirikazu"), "Label5"});
-    hidden.push_back({Slot::lblAsondakazu, QStringLiteral("lblAsondakazu"), "Label5"});
-    return hidden;
+    return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
+const QSize clientArea{forms::pixels(forms::form1.clientWidth),
+                       forms::pixels(forms::form1.clientHeight)};
 
 } // namespace
 
-Form1::Form1(duel::Counters& ini, duel::RandomSource& random, std::string programFolder,
+Form1::Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder,
              SteadyNow now)
-    : game_{{}, ini, *this, random}, programFolder_(std::move(programFolder)),
-      timer1_(now, [this] { duel::tickTimer1(game_); }),
-      timer2_(now, [this] { duel::tickTimer2(game_); }) {
-    setObjectName("Form1");
-    setWindowTitle(QStringLiteral("刹那野の夕映え"));
+    : session_(*this, random, ini), programFolder_(std::move(programFolder)), now_(std::move(now)),
+      wake_([this] { wakeUp(); }) {
+    setObjectName(qt(forms::form1.name));
+    setWindowTitle(qt(forms::form1.caption));
     setWindowIcon(programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -96,61 +70,92 @@ Form1::Form1(duel::Counters& ini, duel::RandomSource& random, std::string progra
 Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget* canvas) {
-    for (const LabelPlace& place : labelPlaces) {
-        QLabel* label =
-            placeLabel(canvas, place.box, QString::fromUtf8(place.text),
-                       place.points > 0 ? gothic(place.points) : defaultFont(),
-                       (place.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        label->setObjectName(place.name);
-        if (place.slot) {
-            slots_[*place.slot] = label;
+    for (const forms::Control& control : forms::form1Controls) {
+        QWidget* made = nullptr;
+        if (control.kind == forms::Kind::button) {
+            auto* button = new GameButton(qt(control.text), canvas);
+            button->setGeometry(pixelBox(control.place));
+            (control.name == "cmdStart" ? cmdStart_ : cmdKiru_) = button;
+            made = button;
+        } else if (control.kind == forms::Kind::picture) {
+            imgSiai_ = new QLabel(canvas);
+            imgSiai_->setAttribute(Qt::WA_TransparentForMouseEvents); // takes no clicks
+            imgSiai_->move(pixelBox(control.place).topLeft());
+            const QPixmap builtIn(QStringLiteral(":/art/builtin.png"));
+            imgSiai_->setPixmap(builtIn);
+            imgSiai_->resize(builtIn.isNull() ? pixelBox(control.place).size() : builtIn.size());
+            made = imgSiai_;
+        } else if (control.hidden) {
+            auto* label = new QLabel(qt(control.text), canvas);
+            label->hide();
+            slots_[control.slot] = label;
+            made = label;
+        } else {
+            QLabel* label = placeLabel(canvas, pixelBox(control.place), qt(control.text),
+                                       gothic(control.font.points), alignment(control.align));
+            if (control.slot != forms::Slot::none) {
+                slots_[control.slot] = label;
+            }
+            made = label;
         }
+        made->setObjectName(qt(control.name));
     }
-    for (const HiddenSlot& hidden : hiddenSlots()) {
-        auto* label = new QLabel(QString::fromUtf8(hidden.text), canvas);
-        label->setObjectName(hidden.name);
-        label->hide();
-        slots_[hidden.slot] = label;
-    }
-
-    imgSiai_ = new QLabel(canvas);
-    imgSiai_->setObjectName("imgSiai");
-    imgSiai_->setAttribute(Qt::WA_TransparentForMouseEvents); // takes no clicks
-    imgSiai_->move(px(240), px(360));
-    const QPixmap builtIn(QStringLiteral(":/art/builtin.png"));
-    imgSiai_->setPixmap(builtIn);
-    imgSiai_->resize(builtIn.isNull() ? QSize(150, 150) : builtIn.size());
-
-    cmdStart_ = new GameButton(QStringLiteral("勝負！"), canvas);
-    cmdStart_->setObjectName("cmdStart");
-    cmdStart_->setGeometry(twips(120, 3120, 855, 855));
-    cmdKiru_ = new GameButton(QStringLiteral("見切ったぁ！"), canvas);
-    cmdKiru_->setObjectName("cmdKiru");
-    cmdKiru_->setGeometry(twips(1080, 3120, 1455, 855));
     // The start acts on the click; the strike acts on the way down, because a click's release
     // comes some 100 ms later, about two ticks, which would be added to every reaction.
-    connect(cmdStart_, &QPushButton::clicked, this, [this] { duel::startRound(game_); });
-    connect(cmdKiru_, &QPushButton::pressed, this, &Form1::cmdKiruPressed);
+    connect(cmdStart_, &QPushButton::clicked, this,
+            [this] { arm(session_.startClicked(now_())); });
+    connect(cmdKiru_, &QPushButton::pressed, this,
+            [this] { arm(session_.strikePressed(now_())); });
     setTabOrder(cmdStart_, cmdKiru_);
     cmdStart_->setFocus();
 }
 
+// One menu from the shared menu tree: captions with mnemonics, no shortcut keys, check marks or
+// separators.
+void Form1::buildMenu() {
+    const auto fill = [this](auto& self, QMenu* menu, const auto& entries) -> void {
+        for (const forms::MenuEntry& entry : entries) {
+            if (entry.command == forms::Command::submenu) {
+                QMenu* submenu = menu->addMenu(qt(entry.caption));
+                submenu->setObjectName(qt(entry.name));
+                self(self, submenu, entry.entries);
+                continue;
+            }
+            QAction* action = menu->addAction(qt(entry.caption));
+            action->setObjectName(qt(entry.name));
+            connect(action, &QAction::triggered, this,
+                    [this, command = entry.command] { arm(session_.command(command)); });
+        }
+    };
+    for (const forms::MenuEntry& top : forms::menuBar) {
+        QMenu* menu = menuBar()->addMenu(qt(top.caption));
+        menu->setObjectName(qt(top.name));
+        fill(fill, menu, top.entries);
+    }
+}
+
 void Form1::load() {
-    duel::startUp(game_, programFolder_, [this] { stats::load(game_); });
+    session_.load(programFolder_);
     settleFocus();
 }
 
-void Form1::cmdKiruPressed() {
-    timer1_.catchUp();
-    timer2_.catchUp();
-    duel::press(game_);
+void Form1::wakeUp() {
+    arm(session_.woken(now_()));
 }
 
-void Form1::setText(Slot slot, const std::string& text) {
+void Form1::arm(duel::Wake wake) {
+    if (wake) {
+        wake_.start(*wake - now_());
+    } else {
+        wake_.stop();
+    }
+}
+
+void Form1::setText(duel::Slot slot, const std::string& text) {
     slots_.at(slot)->setText(qt(text));
 }
 
-std::string Form1::text(Slot slot) const {
+std::string Form1::text(duel::Slot slot) const {
     return slots_.at(slot)->text().toStdString();
 }
 
@@ -175,6 +180,24 @@ void Form1::setEnabled(duel::Button button, bool enabled) {
     settleFocus();
 }
 
+void Form1::showStatistics(const stats::Counters& counters) {
+    openOrRaise(statsWindow_, [&counters] { return new frmData(counters); });
+}
+
+void Form1::showInformation(forms::FormId form) {
+    switch (form) {
+    case forms::FormId::Form2:
+        return showStory(this);
+    case forms::FormId::frmKakusi:
+        return openOrRaise(noteWindow_, [] { return new frmKakusi; });
+    case forms::FormId::frmAbout:
+        return openOrRaise(aboutWindow_, [] { return new frmAbout; });
+    case forms::FormId::Form1:
+    case forms::FormId::frmData:
+        break;
+    }
+}
+
 // A keyboard player never needs the mouse: the focus follows the one button that can act,
 // "勝負！" between rounds and "見切ったぁ！" while a round runs.
 void Form1::settleFocus() {
@@ -185,21 +208,19 @@ void Form1::settleFocus() {
     }
 }
 
-void Form1::setClock(duel::Clock which, bool on) {
-    clock(which).setOn(on);
-}
-
 void Form1::quit(int exitCode) {
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    stats::save(game_);
-    // A round left running would go on ticking behind a window that is gone while another
-    // window keeps the program alive.
-    timer1_.setOn(false);
-    timer2_.setOn(false);
+    // The system may ask again after the close box did: one close, one save.
+    if (closed_) {
+        return event->accept();
+    }
+    closed_ = true;
+    session_.closeRequested();
+    arm(session_.nextWake());
     event->accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "duel/game.h"
-#include "ui/round_clock.h"
+#include "duel/session.h"
+#include "ui/steady_now.h"
+#include "ui/wake_timer.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -16,12 +17,13 @@ class frmAbout;
 class frmData;
 class frmKakusi;
 
-// Form1, the game's main window: it holds the duel record, shows its display slots, carries
-// the menu and binds every event to the rules.
+// Form1, the game's main window: it renders the main window's table, shows the display slots,
+// and turns its events into the core's calls. The order of events and the clocks live in the
+// core; this window keeps only a one-shot wake-up at the instant the core asks for.
 class Form1 : public QMainWindow, public duel::FrontEnd {
     Q_OBJECT
   public:
-    Form1(duel::Counters& ini, duel::RandomSource& random, std::string programFolder,
+    Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder,
           SteadyNow now = steadyNow());
     ~Form1() override;
 
@@ -34,12 +36,13 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             duel::BoxButtons buttons) override;
     void setEnabled(duel::Button button, bool enabled) override;
-    void setClock(duel::Clock clock, bool on) override;
+    void showStatistics(const stats::Counters& counters) override;
+    void showInformation(forms::FormId form) override;
 
-    duel::Game& game() { return game_; }
-    RoundClock& clock(duel::Clock clock) {
-        return clock == duel::Clock::Timer1 ? timer1_ : timer2_;
-    }
+    duel::Session& session() { return session_; }
+    const duel::RoundClock& clock(duel::Clock clock) const { return session_.game().clock(clock); }
+    // The wake-up as the timer delivers it: runs the ticks due by now.
+    void wakeUp();
     GameButton* cmdStart() const { return cmdStart_; }
     GameButton* cmdKiru() const { return cmdKiru_; }
     QLabel* imgSiai() const { return imgSiai_; }
@@ -51,13 +54,13 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
   private:
     void buildControls(QWidget* canvas);
     void buildMenu();
-    void cmdKiruPressed();
+    void arm(duel::Wake wake);
     void settleFocus();
 
-    duel::Game game_;
+    duel::Session session_;
     std::string programFolder_;
-    RoundClock timer1_;
-    RoundClock timer2_;
+    SteadyNow now_;
+    WakeTimer wake_;
     std::map<duel::Slot, QLabel*> slots_;
     QLabel* imgSiai_ = nullptr;
     GameButton* cmdStart_ = nullptr;
@@ -65,6 +68,7 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     QPointer<frmData> statsWindow_;
     QPointer<frmKakusi> noteWindow_;
     QPointer<frmAbout> aboutWindow_;
+    bool closed_ = false;
 };
 
 } // namespace ui

@@ -1,11 +1,17 @@
 #include "ui/message_box.h"
 
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace ui {
 
 namespace {
+
+// The frame's own buttons and the caption's margins beside the title.
+constexpr int frameButtonsWidth = 120;
 
 struct ButtonRow {
     QMessageBox::StandardButton button;
@@ -44,16 +50,35 @@ QPushButton* addButton(QMessageBox& box, const ButtonRow& row) {
     return button;
 }
 
+// A box only as wide as its short text would cut its title to "…"; this keeps the whole title
+// in view, as Windows sizes its own message boxes.
+void fitTitle(QMessageBox& box, const QString& title) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(boxWidthForTitle(title), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 } // namespace
+
+int boxWidthForTitle(const QString& title) {
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    return QFontMetrics(captionFont).horizontalAdvance(title) + frameButtonsWidth;
+}
 
 std::int16_t showMessageBox(QWidget* parent, const QString& text, const QString& title,
                             duel::BoxButtons buttons) {
-    QMessageBox box(parent);
+    // A box shown before its window is on screen would be placed against the window's unplaced
+    // corner; without a parent it is centred on the screen.
+    QMessageBox box(parent && parent->isVisible() ? parent : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    fitTitle(box, title);
     const ButtonSet set = buttonSet(buttons);
     QPushButton* first = addButton(box, set.first);
     box.setDefaultButton(first);

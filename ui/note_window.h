@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The note on the hidden features: fixed text, opened beside the main window.
+// The note on the hidden features (forms::frmKakusi): fixed text, opened beside the main
+// window.
 class frmKakusi : public QWidget {
     Q_OBJECT
 

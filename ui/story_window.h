@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// The story: two paragraphs of fixed text. It blocks every other window of the program while
-// it is open.
+// The story (forms::form2): two paragraphs of fixed text. It blocks every other window of the
+// program while it is open.
 class Form2 : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
-# The secondary windows: story, hidden-features note, version information, statistics.
+# The secondary windows (story, hidden-features note, version information, statistics) and the
+# renderer that builds every window from its table in forms/.
 set(SETSUNA_WINDOW_SOURCES
+    form_view.cpp
     story_window.cpp
     note_window.cpp
     about_window.cpp

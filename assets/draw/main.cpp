@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
-bool save(const QImage& image, const QDir& folder, const char* file, const char* format) {
-    const QString path = folder.filePath(QString::fromLatin1(file));
+bool save(const QImage& image, const QDir& folder, std::string_view file, const char* format) {
+    const QString path =
+        folder.filePath(QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())));
     if (image.save(path, format)) {
         return true;
     }

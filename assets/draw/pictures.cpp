@@ -1,5 +1,7 @@
 #include "assets/draw/pictures.h"
 
+#include "duel/picture_files.h"
+
 #include "assets/draw/marks.h"
 #include "assets/draw/scene.h"
 #include "assets/draw/swordsman.h"
@@ -100,9 +102,12 @@ QImage kimari() {
     return image;
 }
 
-constexpr Picture pictures[] = {{"hajime.BMP", hajime}, {"syoubu.BMP", syoubu},
-                                {"kati.BMP", kati},     {"make.BMP", make},
-                                {"tobu.BMP", tobu},     {"kimari.BMP", kimari}};
+using duel::pictureFile;
+
+constexpr Picture pictures[] = {
+    {pictureFile(duel::Picture::hajime), hajime}, {pictureFile(duel::Picture::syoubu), syoubu},
+    {pictureFile(duel::Picture::kati), kati},     {pictureFile(duel::Picture::make), make},
+    {pictureFile(duel::Picture::tobu), tobu},     {pictureFile(duel::Picture::kimari), kimari}};
 
 } // namespace
 

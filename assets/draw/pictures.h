@@ -2,11 +2,12 @@
 
 #include <QImage>
 #include <span>
+#include <string_view>
 
 namespace art {
 
 struct Picture {
-    const char* file;
+    std::string_view file;
     QImage (*draw)();
 };
 

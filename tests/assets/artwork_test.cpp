@@ -1,5 +1,8 @@
 // The drawn artwork as the game and its build find it: the picture files beside the program,
 // the icon, the compiled-in pictures and the starting statistics file.
+#include "duel/picture_files.h"
+#include "stats/counters.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -14,8 +17,7 @@ namespace {
 const QString artDir = QStringLiteral(SETSUNA_ART_DIR);
 const QString assetsDir = QStringLiteral(SETSUNA_ASSETS_DIR);
 
-constexpr std::array pictureFiles = {"hajime.BMP", "syoubu.BMP", "kati.BMP",
-                                     "make.BMP",   "tobu.BMP",   "kimari.BMP"};
+using duel::pictureFiles;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -31,8 +33,8 @@ int le32(const QByteArray& bytes, int at) {
     return qFromLittleEndian<qint32>(bytes.constData() + at);
 }
 
-QImage picture(const char* file) {
-    return QImage(artDir + '/' + QLatin1String(file));
+QImage picture(std::string_view file) {
+    return QImage(artDir + '/' + QLatin1String(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 double meanBrightness(const QImage& image) {
@@ -56,9 +58,10 @@ double meanDifference(const QImage& a, const QImage& b) {
 }
 
 TEST(pictures, are_150_square_24_bit_bitmaps) {
-    for (const char* file : pictureFiles) {
-        SCOPED_TRACE(file);
-        const QByteArray bytes = readAll(artDir + '/' + QLatin1String(file));
+    for (const std::string_view file : pictureFiles) {
+        SCOPED_TRACE(std::string(file));
+        const QByteArray bytes =
+            readAll(artDir + "/" + QLatin1String(file.data(), static_cast<qsizetype>(file.size())));
         ASSERT_GE(bytes.size(), 54);
         EXPECT_EQ(bytes.left(2), "BM");
         EXPECT_EQ(le32(bytes, 18), 150);
@@ -76,7 +79,7 @@ TEST(pictures, are_150_square_24_bit_bitmaps) {
 TEST(pictures, all_differ_from_each_other) {
     for (std::size_t i = 0; i < pictureFiles.size(); ++i) {
         for (std::size_t j = i + 1; j < pictureFiles.size(); ++j) {
-            SCOPED_TRACE(std::string(pictureFiles[i]) + " / " + pictureFiles[j]);
+            SCOPED_TRACE(std::string(pictureFiles[i]) + " / " + std::string(pictureFiles[j]));
             EXPECT_GT(meanDifference(picture(pictureFiles[i]), picture(pictureFiles[j])), 0.02);
         }
     }
@@ -146,10 +149,9 @@ TEST(resources, builtin_picture_and_icon_are_compiled_in) {
 
 TEST(data_ini, starts_with_the_thirteen_counters_at_zero_in_crlf_lines) {
     QByteArray expected = "[Data]\r\n";
-    for (const char* key : {"saikouti", "asondakazu", "jyuukazu", "nijyuukazu", "sanjyuukazu",
-                            "yonjyuukazu", "gojyuukazu", "rokujyuukazu", "nanajyuukazu",
-                            "hatijyuukazu", "kujyuukazu", "hyakukazu", "sikirikazu"}) {
-        expected += QByteArray(key) + "=0\r\n";
+    for (const stats::StoredCounter& counter : stats::storedCounters) {
+        expected += QByteArray(counter.key.data(), static_cast<qsizetype>(counter.key.size())) +
+                    "=0\r\n";
     }
     EXPECT_EQ(readAll(assetsDir + "/Data.ini"), expected);
 }

@@ -1,4 +1,3 @@
-#include "duel/judgement.h"
 #include "duel/press.h"
 #include "duel/round.h"
 #include "tests/support/fake_front_end.h"

@@ -100,8 +100,8 @@ TEST(outcomes, clash_set_up_keeps_the_shout_and_runs_only_the_clash_clock) {
     EXPECT_EQ(f.game.rec.kaunta, 0);
     EXPECT_TRUE(f.ui.kiruEnabled);
     EXPECT_FALSE(f.ui.startEnabled);
-    EXPECT_FALSE(f.ui.timer1);
-    EXPECT_TRUE(f.ui.timer2);
+    EXPECT_FALSE(f.timer1());
+    EXPECT_TRUE(f.timer2());
     f.tickClash(71);
     EXPECT_EQ(f.ui.lastPicture(), "kimari.BMP");
 }
@@ -115,7 +115,7 @@ TEST(outcomes, unreadable_clash_picture_stops_the_set_up_quietly) {
     EXPECT_EQ(f.game.rec.randamu2, 0);
     EXPECT_TRUE(f.ui.kiruEnabled);
     EXPECT_TRUE(f.ui.startEnabled);
-    EXPECT_FALSE(f.ui.timer1 || f.ui.timer2);
+    EXPECT_FALSE(f.timer1() || f.timer2());
     EXPECT_TRUE(f.ui.boxes.empty());
     duel::press(f.game); // judged by the clash rule with everything at 0: a win
     EXPECT_EQ(f.ui.boxes.back().title, "勝利！");
@@ -179,7 +179,7 @@ TEST(outcomes, unreadable_idle_picture_leaves_the_round_unstarted) {
     duel::startRound(f.game);
     EXPECT_TRUE(f.ui.startEnabled);
     EXPECT_FALSE(f.ui.kiruEnabled);
-    EXPECT_FALSE(f.ui.timer1);
+    EXPECT_FALSE(f.timer1());
     EXPECT_EQ(f.ui.text(Slot::lblKakegoe), "");
 }
 

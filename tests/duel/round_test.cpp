@@ -45,8 +45,8 @@ TEST(round, start_shows_idle_picture_shout_and_runs_the_first_clock) {
     EXPECT_EQ(f.ui.text(Slot::lblKakegoe), "いざ､勝負!");
     EXPECT_TRUE(f.ui.kiruEnabled);
     EXPECT_FALSE(f.ui.startEnabled);
-    EXPECT_TRUE(f.ui.timer1);
-    EXPECT_FALSE(f.ui.timer2);
+    EXPECT_TRUE(f.timer1());
+    EXPECT_FALSE(f.timer2());
     EXPECT_EQ(f.game.rec.katiserifu, "ふう…");
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // A window as it is built, before its load runs.
 struct FreshWindow {
-    duel::Counters ini;
+    stats::Counters ini;
     FakeFrontEnd ui;
     FixedRandom random;
     duel::Game game{{}, ini, ui, random};
@@ -30,6 +30,8 @@ struct FreshWindow {
     void load() {
         duel::startUp(game, "/game/", [this] { loaded = true; });
     }
+    bool timer1() const { return game.clock(duel::Clock::Timer1).isOn(); }
+    bool timer2() const { return game.clock(duel::Clock::Timer2).isOn(); }
 };
 
 TEST(startup, leaves_the_window_between_rounds_in_normal_mode) {
@@ -40,14 +42,14 @@ TEST(startup, leaves_the_window_between_rounds_in_normal_mode) {
     EXPECT_EQ(f.ui.text(Slot::lblSyougou), "素浪人");
     EXPECT_TRUE(f.ui.startEnabled);
     EXPECT_FALSE(f.ui.kiruEnabled);
-    EXPECT_FALSE(f.ui.timer1 || f.ui.timer2);
+    EXPECT_FALSE(f.timer1() || f.timer2());
     EXPECT_EQ(f.ui.pictures, std::vector<std::string>{"hajime.BMP"});
     const auto& rec = f.game.rec;
     EXPECT_EQ((std::vector<int>{rec.muzukasisa2, rec.muzukasisa3, rec.muzukasisa4, rec.otetuki,
                                 rec.modo}),
               (std::vector<int>{7, 6, 5, 4, 0}));
     EXPECT_EQ(rec.pasu, "/game/");
-    EXPECT_TRUE(f.game.countersLoaded);
+    EXPECT_TRUE(f.countersLoaded);
 }
 
 TEST(startup, missing_idle_picture_reports_it_and_never_loads) {
@@ -68,7 +70,7 @@ TEST(startup, unreadable_idle_picture_stops_quietly_with_the_first_values) {
     EXPECT_EQ(w.ui.text(Slot::lblMode), "もおど:");
     EXPECT_EQ(w.ui.text(Slot::lblMiss), "失敗:");
     EXPECT_TRUE(w.ui.kiruEnabled);
-    EXPECT_FALSE(w.ui.timer1 || w.ui.timer2);
+    EXPECT_FALSE(w.timer1() || w.timer2());
     EXPECT_EQ(w.game.rec.otetuki, 0);
     EXPECT_EQ(w.game.rec.muzukasisa4, 0);
 }

@@ -11,12 +11,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace std::string_view_literals;
 using stats::canRewriteProfile;
 using stats::findProfileValue;
+using stats::findProfileValues;
 using stats::maxValueLength;
 using stats::withProfileValue;
 
@@ -98,6 +100,17 @@ bool changesOneLineAtMost(std::string_view before, std::string_view after) {
     return !hasLineBreak(before.substr(prefix, before.size() - prefix - suffix));
 }
 
+// The start-up looks all its keys up in one pass; each must come out as a look-up of it alone.
+void checkOnePass(std::string_view file, std::string_view section, std::string_view key,
+                  std::string_view otherKey) {
+    const std::string_view keys[] = {key, otherKey, key, "sikirikazu"};
+    const std::vector<std::string> values = findProfileValues(file, section, keys);
+    check(values.size() == std::size(keys), "one pass gives a value for every key");
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        check(values[i] == findProfileValue(file, section, keys[i]),
+              "one pass reads what each key read alone gives");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -112,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string read = findProfileValue(file, section, key);
     check(read.size() <= maxValueLength, "a read gives at most 254 characters");
     check(read.find('\0') == read.npos, "a read stops at a NUL");
+    checkOnePass(file, section, key, otherKey);
 
     const std::string written = withProfileValue(file, section, key, value);
     if (!canRewriteProfile(file)) {
@@ -119,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(changesOneLineAtMost(file, written), "bytes outside the rewritten line are kept");
+    checkOnePass(written, section, key, otherKey);
     if (!isPlain(section, key, value))
         return 0;
     check(findProfileValue(written, section, key) == value, "a written value reads back");

@@ -1,16 +1,16 @@
 #include "stats/profile_file.h"
-#include "tests/stats/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace stats {
 namespace {
 
 using namespace std::string_view_literals;
-using testing::TempFolder;
+using testing_support::TempFolder;
 
 struct ReadCase {
     std::string_view what;
@@ -20,11 +20,19 @@ struct ReadCase {
     std::string_view expected;
 };
 
+// Each case is read alone and among other keys, twice over, in one read of the file: the
+// start-up reads all its counters that way and must see what a read of each alone sees.
 void expectReads(const ReadCase& c) {
     SCOPED_TRACE(c.what);
     const TempFolder folder;
     folder.write("Data.ini", c.file);
-    EXPECT_EQ(readProfileString(folder.path("Data.ini"), c.section, c.key), c.expected);
+    const std::string path = folder.path("Data.ini");
+    EXPECT_EQ(readProfileString(path, c.section, c.key), c.expected);
+    const std::string_view keys[] = {"Loss", c.key, "wins", c.key};
+    const std::vector<std::string> values = readProfileStrings(path, c.section, keys);
+    ASSERT_EQ(values.size(), std::size(keys));
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(values[i], readProfileString(path, c.section, keys[i])) << keys[i];
 }
 
 constexpr ReadCase namesAndBlanks[] = {
@@ -162,7 +170,7 @@ TEST(profile_read, file_is_read_anew_on_every_call) {
     EXPECT_EQ(readProfileString(folder.path("Data.ini"), "Data", "Wins"), "1");
     folder.write("Data.ini", "[Data]\r\nWins=2\r\n");
     EXPECT_EQ(readProfileString(folder.path("Data.ini"), "Data", "Wins"), "2");
-    QFile::remove(QString::fromStdString(folder.path("Data.ini")));
+    folder.remove("Data.ini");
     EXPECT_EQ(readProfileString(folder.path("Data.ini"), "Data", "Wins"), "");
 }
 

@@ -1,19 +1,21 @@
 #include "stats/profile_file.h"
-#include "tests/stats/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace stats {
 namespace {
 
 using namespace std::string_view_literals;
-using testing::TempFolder;
+using testing_support::TempFolder;
 
 // A missing "before" means no file at all.
 struct WriteCase {
@@ -107,6 +109,14 @@ TEST(profile_write, new_keys_follow_in_the_order_written) {
     EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nWins=1\r\na=1\r\nb=2\r\n; end\r\n");
 }
 
+TEST(profile_write, leaves_no_temporary_file_behind) {
+    const TempFolder folder;
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.ini"});
+}
+
+#ifndef _WIN32
 TEST(profile_write, keeps_the_files_permissions) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
@@ -116,6 +126,23 @@ TEST(profile_write, keeps_the_files_permissions) {
     ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
+
+// A save run by root (through sudo, say) must leave the player's file the player's.
+TEST(profile_write, a_save_by_root_keeps_the_files_owner) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give the file to another owner";
+    constexpr uid_t nobody = 65534;
+    const TempFolder folder;
+    folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
+    ASSERT_EQ(chown(folder.path("Data.ini").c_str(), nobody, nobody), 0);
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    struct stat st {};
+    ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, nobody);
+    EXPECT_EQ(st.st_gid, nobody);
+    EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nWins=2\r\n");
+}
+#endif
 
 // Each failure must leave what is on disk exactly as it was.
 TEST(profile_write, refuses_a_utf16_file) {
@@ -128,9 +155,9 @@ TEST(profile_write, refuses_a_utf16_file) {
 
 TEST(profile_write, fails_when_the_path_is_a_folder) {
     const TempFolder folder;
-    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder.path("Data.ini"))));
+    ASSERT_TRUE(std::filesystem::create_directory(folder.fileSystemPath("Data.ini")));
     EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder.path("Data.ini"))).isDir());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.fileSystemPath("Data.ini")));
 }
 
 TEST(profile_write, fails_when_the_folder_is_a_file) {

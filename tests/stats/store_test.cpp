@@ -1,55 +1,12 @@
-#include "duel/press.h"
-#include "duel/round.h"
-#include "duel/startup.h"
 #include "stats/ini.h"
 #include "stats/store.h"
-#include "tests/stats/temp_folder.h"
-#include "tests/support/fake_front_end.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-using duel::Slot;
-using testing_support::FakeFrontEnd;
-using testing_support::FixedRandom;
-using testing_support::ProgramEnded;
-
 namespace {
 
-std::string dataIni(const std::vector<std::string>& values) {
-    const char* keys[] = {"saikouti",     "asondakazu",   "jyuukazu",   "nijyuukazu",
-                          "sanjyuukazu",  "yonjyuukazu",  "gojyuukazu", "rokujyuukazu",
-                          "nanajyuukazu", "hatijyuukazu", "kujyuukazu", "hyakukazu",
-                          "sikirikazu"};
-    std::string file = "[Data]\r\n";
-    for (std::size_t i = 0; i < std::size(keys); ++i) {
-        file += std::string(keys[i]) + "=" + values[i] + "\r\n";
-    }
-    return file;
-}
-
-const std::vector<std::string> stored = {"31", "7", "3", "2", "1", "0", "0",
-                                         "0",  "0", "0", "0", "0", "12"};
-
-// A main window on the fake front end whose program folder is a fresh temporary folder.
-struct StoreFixture {
-    stats::testing::TempFolder folder;
-    duel::Counters ini;
-    FakeFrontEnd ui;
-    FixedRandom random;
-    duel::Game game{{}, ini, ui, random};
-
-    StoreFixture() {
-        for (int i = 0; i < 10; ++i) {
-            ui.texts[duel::kazuSlot(i)] = "kazu";
-        }
-        ui.texts[Slot::lblSikirikazu] = "Label5";
-        ui.texts[Slot::lblAsondakazu] = "Label5";
-        ui.texts[Slot::lblSyougou] = "素浪人";
-    }
-    void start() {
-        duel::startUp(game, stats::programFolder(folder.path("")), [this] { stats::load(game); });
-    }
-};
+using testing_support::TempFolder;
 
 TEST(store, counter_text_accept_and_reject) {
     const std::pair<const char*, std::optional<std::int16_t>> cases[] = {
@@ -79,128 +36,74 @@ TEST(store, counter_text_accept_and_reject) {
     }
 }
 
-TEST(store, load_fills_the_counters_and_their_slots) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.start();
-    EXPECT_EQ(f.ini.saikouti, 31);
-    EXPECT_EQ(f.ini.kazu[2], 1);
-    EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
-    EXPECT_EQ(f.ui.text(Slot::lblAsondakazu), "7");
-    EXPECT_EQ(f.ui.text(duel::kazuSlot(0)), "3");
-    EXPECT_EQ(f.ui.text(duel::kazuSlot(9)), "0");
-    EXPECT_EQ(f.ui.text(Slot::lblSikirikazu), "12");
-    EXPECT_TRUE(f.ui.boxes.empty());
-}
-
-TEST(store, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
-    std::vector<std::string> badValue = stored;
-    badValue[5] = "12a";
-    std::vector<std::string> outOfRange = stored;
-    outOfRange[12] = "32768";
-    std::vector<std::string> empty = stored;
-    empty[0] = "";
-    const std::pair<const char*, std::optional<std::string>> files[] = {
-        {"no file", std::nullopt},
-        {"stray letter", dataIni(badValue)},
-        {"out of range", dataIni(outOfRange)},
-        {"empty value", dataIni(empty)},
-        {"missing key", "[Data]\r\nsaikouti=1\r\n"},
-        {"other section", "[Date]\r\nsaikouti=1\r\n"},
-    };
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
-        StoreFixture f;
-        if (bytes) {
-            f.folder.write("Data.ini", *bytes);
+// The counters as thirteen separate iniyomi calls read them.
+std::optional<stats::Counters> readKeyByKey(const std::string& folder) {
+    stats::Counters counters;
+    for (const stats::StoredCounter& stored : stats::storedCounters) {
+        const auto value =
+            stats::parseCounter(stats::iniyomi(folder, stats::dataSection, stored.key));
+        if (!value) {
+            return std::nullopt;
         }
-        EXPECT_THROW(f.start(), ProgramEnded);
-        ASSERT_EQ(f.ui.boxes.size(), 1u);
-        EXPECT_EQ(f.ui.boxes[0].text, "Data.iniファイルが同じフォルダの中に無い、もしくは内容が"
-                                      "不適当に変更されている恐れがあります。");
-        EXPECT_EQ(f.ui.boxes[0].title, "エラー");
-        EXPECT_EQ(f.folder.read("Data.ini"), bytes.value_or(""));
+        stored.of(counters) = *value;
     }
+    return counters;
 }
 
-TEST(store, a_start_and_a_close_write_the_same_values_with_one_more_play) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.start();
-    stats::save(f.game);
-    std::vector<std::string> expected = stored;
-    expected[1] = "8";
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+std::vector<std::int16_t> stored(const std::optional<stats::Counters>& counters) {
+    std::vector<std::int16_t> values;
+    if (counters) {
+        for (const stats::StoredCounter& counter : stats::storedCounters) {
+            values.push_back(counter.of(*counters));
+        }
+    }
+    return values;
 }
 
-TEST(store, play_reaches_the_file_only_at_the_close) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.start();
-    f.random.signalTimes = {3, 3};
-    duel::startRound(f.game);
-    duel::press(f.game); // a false start
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
-    stats::save(f.game);
-    std::vector<std::string> expected = stored;
-    expected[1] = "8";
-    expected[12] = "13";
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+constexpr std::string_view allKeys = "asondakazu=2\r\njyuukazu=3\r\nnijyuukazu=4\r\n"
+                                     "sanjyuukazu=5\r\nyonjyuukazu=6\r\ngojyuukazu=7\r\n"
+                                     "rokujyuukazu=8\r\nnanajyuukazu=9\r\nhatijyuukazu=10\r\n"
+                                     "kujyuukazu=11\r\nhyakukazu=12\r\n";
+
+// The start-up reads the file once; it must see what a read of each key alone sees.
+TEST(store, the_load_reads_each_counter_as_iniyomi_reads_it_alone) {
+    const std::string keys(allKeys);
+    const std::pair<const char*, std::string> files[] = {
+        {"canonical", "[Data]\r\nsaikouti=1\r\n" + keys + "sikirikazu=13\r\n"},
+        {"hand edited", "; mine\r\n[Other]\r\nsaikouti=99\r\n[ data ]\r\n  SIKIRIKAZU = '13'\n" +
+                            keys + "Saikouti=\"1\"\rsaikouti=98\r\n"},
+        {"a key only in a later [Data]",
+         "[Data]\r\nsaikouti=1\r\n" + keys + "[DATA]\r\nsikirikazu=13\r\n"},
+        {"a damaged value", "[Data]\r\nsaikouti=1x\r\n" + keys + "sikirikazu=13\r\n"},
+        {"no file", ""},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        if (!bytes.empty()) {
+            folder.write("Data.ini", bytes);
+        }
+        EXPECT_EQ(stored(stats::readStoredCounters(folder.folder())),
+                  stored(readKeyByKey(folder.folder())));
+    }
+    const TempFolder folder;
+    folder.write("Data.ini", files[1].second);
+    EXPECT_EQ(stored(stats::readStoredCounters(folder.folder())),
+              (std::vector<std::int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
 
-TEST(store, erase_then_close_writes_zeros_and_one_play) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.start();
-    f.game.rec.men = 5;
-    f.ini.konkaisaikou = 5;
-    f.ui.answers = {duel::answer::yes};
-    stats::erase(f.game);
-    ASSERT_EQ(f.ui.boxTitles(), (std::vector<std::string>{"確認", "消去について"}));
-    EXPECT_EQ(f.ui.boxes[0].buttons, duel::BoxButtons::yesNo);
-    EXPECT_EQ(f.ui.boxes[0].text, "データを全て０にします。よろしいですか？");
-    EXPECT_EQ(f.ui.boxes[1].text,
-              "初期化されたデータはプログラムを終了した時にData.iniファイルに書きこまれます");
-    EXPECT_EQ(f.ui.text(Slot::lblMax), "0");
-    EXPECT_EQ(f.game.rec.men, 5); // the run and this run's best stay
-    EXPECT_EQ(f.ini.konkaisaikou, 5);
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
-    stats::save(f.game);
-    std::vector<std::string> expected(13, "0");
-    expected[1] = "1";
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
-}
-
-TEST(store, erase_answered_no_changes_nothing) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.start();
-    f.ui.answers = {duel::answer::no};
-    stats::erase(f.game);
-    EXPECT_EQ(f.ui.boxes.size(), 1u);
-    EXPECT_EQ(f.ini.saikouti, 31);
-    EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
-}
-
-// The slots still hold "kazu" and "Label5" after a start-up that stopped before the load;
-// writing them would leave a file the next start rejects.
-TEST(store, a_close_after_a_failed_start_up_leaves_the_file_unchanged) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.ui.brokenFiles["hajime.BMP"] = duel::PictureShow::unreadable;
-    f.start();
-    stats::save(f.game);
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
-}
-
-TEST(store, times_played_stops_at_the_16_bit_limit) {
-    StoreFixture f;
-    std::vector<std::string> full = stored;
-    full[1] = "32767";
-    f.folder.write("Data.ini", dataIni(full));
-    f.start();
-    stats::save(f.game);
-    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(full));
+TEST(store, written_counters_read_back) {
+    const TempFolder folder;
+    stats::StoredTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = std::to_string(static_cast<int>(i) * 1000 - 5000);
+    }
+    ASSERT_TRUE(stats::writeStoredCounters(folder.folder(), texts));
+    const std::vector<std::int16_t> values = stored(stats::readStoredCounters(folder.folder()));
+    ASSERT_EQ(values.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(std::to_string(values[i]), texts[i]);
+    }
 }
 
 } // namespace

@@ -3,48 +3,79 @@
 #include "duel/front_end.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace testing_support {
 
-BoxResponder::BoxResponder() {
-    connect(&poll_, &QTimer::timeout, this, &BoxResponder::answerOpenBox);
-    poll_.start(2);
+namespace {
+
+SeenBox seenBox(const QMessageBox& box) {
+    SeenBox seen{
+        box.text().toStdString(), box.windowTitle().toStdString(), {}, !box.iconPixmap().isNull()};
+    for (const QAbstractButton* button : box.buttons()) {
+        seen.buttons.push_back(button->text().toStdString());
+    }
+    return seen;
 }
 
-void BoxResponder::answerOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) {
-        return;
+QMessageBox::StandardButton buttonFor(std::int16_t answer) {
+    switch (answer) {
+    case duel::answer::cancel:
+        return QMessageBox::Cancel;
+    case duel::answer::yes:
+        return QMessageBox::Yes;
+    case duel::answer::no:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
     }
-    if (thinkingAbout_ != box) {
-        thinkingAbout_ = box;
-        open_.start();
+}
+
+void click(QMessageBox& box, std::int16_t answer) {
+    QAbstractButton* button = box.button(buttonFor(answer));
+    if (!button && !box.buttons().isEmpty()) {
+        button = box.buttons().front();
     }
-    if (open_.elapsed() < thinkMs) {
-        return;
+    if (button) {
+        button->click();
     }
-    thinkingAbout_ = nullptr;
-    SeenBox seenBox{box->text().toStdString(),
-                    box->windowTitle().toStdString(),
-                    {},
-                    !box->iconPixmap().isNull()};
-    for (QAbstractButton* button : box->buttons()) {
-        seenBox.buttons.push_back(button->text().toStdString());
+}
+
+} // namespace
+
+BoxResponder::BoxResponder() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+BoxResponder::~BoxResponder() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool BoxResponder::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+    if (!box) {
+        return false;
     }
-    seen.push_back(seenBox);
-    std::int16_t answer = duel::answer::ok;
+    seen.push_back(seenBox(*box));
+    std::int16_t scripted = duel::answer::ok;
     if (!answers.empty()) {
-        answer = answers.front();
+        scripted = answers.front();
         answers.pop_front();
     }
-    const QMessageBox::StandardButton wanted = answer == duel::answer::cancel ? QMessageBox::Cancel
-                                               : answer == duel::answer::yes  ? QMessageBox::Yes
-                                               : answer == duel::answer::no   ? QMessageBox::No
-                                                                              : QMessageBox::Ok;
-    QAbstractButton* button = box->button(wanted);
-    (button ? button : box->buttons().front())->click();
+    if (onShown) {
+        onShown();
+    }
+    // The answer comes from the box's own event loop, once the box is up.
+    QTimer::singleShot(think, Qt::PreciseTimer, box, [box, scripted, before = beforeAnswer] {
+        if (before) {
+            before();
+        }
+        click(*box, scripted);
+    });
+    return false;
 }
 
 } // namespace testing_support

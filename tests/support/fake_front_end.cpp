@@ -21,12 +21,25 @@ std::int16_t FakeFrontEnd::messageBox(const std::string& text, const std::string
                                       duel::BoxButtons buttons) {
     boxes.push_back({text, title, buttons, texts});
     events.push_back("box:" + title);
+    if (whileBoxOpen) {
+        whileBoxOpen();
+    }
     if (answers.empty()) {
         return duel::answer::ok;
     }
     const std::int16_t answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+void FakeFrontEnd::showStatistics(const stats::Counters& counters) {
+    statisticsShown.push_back(counters);
+    events.push_back("window:frmData");
+}
+
+void FakeFrontEnd::showInformation(forms::FormId form) {
+    constexpr const char* names[] = {"Form1", "Form2", "frmKakusi", "frmAbout", "frmData"};
+    events.push_back(std::string("window:") + names[static_cast<int>(form)]);
 }
 
 std::vector<std::string> FakeFrontEnd::boxTitles() const {
@@ -37,18 +50,9 @@ std::vector<std::string> FakeFrontEnd::boxTitles() const {
     return titles;
 }
 
-double FixedRandom::next() {
-    std::int16_t signal = 5;
-    if (!signalTimes.empty()) {
-        signal = signalTimes.front();
-        signalTimes.pop_front();
-    }
-    return (signal - 3 + 0.5) / 6.0;
-}
-
 GameFixture::GameFixture() {
     ui.texts[duel::Slot::lblSyougou] = "素浪人";
-    duel::startUp(game, "/game/", [this] { game.countersLoaded = true; });
+    duel::startUp(game, "/game/", [this] { countersLoaded = true; });
 }
 
 void GameFixture::startAndTick(int ticks) {

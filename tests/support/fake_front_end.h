@@ -1,10 +1,12 @@
 #pragma once
 
 #include "duel/front_end.h"
-#include "duel/game.h"
+#include "duel/session.h"
+#include "tests/support/fixed_random.h"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,9 +37,10 @@ class FakeFrontEnd : public duel::FrontEnd {
     std::deque<std::int16_t> answers;
     bool startEnabled = true;
     bool kiruEnabled = true;
-    bool timer1 = true;
-    bool timer2 = true;
-    std::vector<std::string> events; // "box:<title>", "picture:<file>", "end"
+    std::vector<std::string> events; // "box:<title>", "picture:<file>", "window:<name>", "end"
+    std::vector<stats::Counters> statisticsShown;
+    // Runs inside each box, as the front end's events go on while a box is open.
+    std::function<void()> whileBoxOpen;
 
     void setText(duel::Slot slot, const std::string& text) override { texts[slot] = text; }
     std::string text(duel::Slot slot) const override {
@@ -50,9 +53,8 @@ class FakeFrontEnd : public duel::FrontEnd {
     void setEnabled(duel::Button button, bool enabled) override {
         (button == duel::Button::cmdStart ? startEnabled : kiruEnabled) = enabled;
     }
-    void setClock(duel::Clock clock, bool on) override {
-        (clock == duel::Clock::Timer1 ? timer1 : timer2) = on;
-    }
+    void showStatistics(const stats::Counters& counters) override;
+    void showInformation(forms::FormId form) override;
     std::string lastPicture() const { return pictures.empty() ? "" : pictures.back(); }
     std::vector<std::string> boxTitles() const;
 
@@ -63,21 +65,18 @@ class FakeFrontEnd : public duel::FrontEnd {
     }
 };
 
-// Hands out a fixed signal time.
-class FixedRandom : public duel::RandomSource {
-  public:
-    std::deque<std::int16_t> signalTimes; // consumed one per draw; 5 when empty
-    double next() override;
-};
-
 // A game on the fake window, started up as the main window does, with an empty load.
 struct GameFixture {
-    duel::Counters ini;
+    stats::Counters ini;
     FakeFrontEnd ui;
     FixedRandom random;
-    duel::Game game{{}, ini, ui, random};
+    duel::Session session{ui, random, ini};
+    duel::Game& game = session.game();
+    bool countersLoaded = false;
 
     GameFixture();
+    bool timer1() const { return game.clock(duel::Clock::Timer1).isOn(); }
+    bool timer2() const { return game.clock(duel::Clock::Timer2).isOn(); }
     // Starts a round and runs n ticks of the first-round clock.
     void startAndTick(int ticks);
     void tickClash(int ticks);

@@ -1,7 +1,6 @@
-#include "duel/tick_schedule.h"
 #include "tests/support/box_responder.h"
-#include "tests/support/fake_front_end.h"
-#include "tests/ui/game_folder.h"
+#include "tests/support/fixed_random.h"
+#include "tests/support/program_folder.h"
 #include "ui/game_button.h"
 #include "ui/main_window.h"
 
@@ -15,29 +14,28 @@
 using duel::Clock;
 using duel::Slot;
 using testing_support::BoxResponder;
-using testing_support::GameFolder;
+using testing_support::ProgramFolder;
 
 namespace {
 
 class MainWindowTest : public testing::Test {
   protected:
-    GameFolder folder;
-    duel::Counters ini;
+    ProgramFolder folder;
+    stats::Counters ini;
     testing_support::FixedRandom random;
     std::chrono::nanoseconds now{1'000'000'000};
     BoxResponder responder;
     std::unique_ptr<ui::Form1> form;
 
     void open() {
-        form = std::make_unique<ui::Form1>(ini, random, folder.path(), [this] { return now; });
+        form = std::make_unique<ui::Form1>(ini, random, folder.folder(), [this] { return now; });
         form->load();
         form->show();
     }
     // Time passes and the clocks wake once, as a late timer event would.
     void pass(double ticks) {
         now += std::chrono::nanoseconds(static_cast<std::int64_t>(ticks * 55'000'000));
-        form->clock(Clock::Timer1).catchUp();
-        form->clock(Clock::Timer2).catchUp();
+        form->wakeUp();
     }
     std::string slot(Slot s) const { return form->text(s); }
     QAction* menuEntry(const char* name) const { return form->findChild<QAction*>(name); }
@@ -261,8 +259,8 @@ TEST_F(MainWindowTest, closing_saves_and_quit_does_not) {
     form->cmdStart()->click();
     form->close();
     EXPECT_FALSE(form->clock(Clock::Timer1).isOn()); // nothing ticks behind a closed window
-    EXPECT_NE(folder.read("Data.ini").indexOf("asondakazu=1\r\n"), -1);
-    const QByteArray saved = folder.read("Data.ini");
+    EXPECT_NE(folder.read("Data.ini").find("asondakazu=1\r\n"), std::string::npos);
+    const std::string saved = folder.read("Data.ini");
     EXPECT_EXIT(
         {
             open();
@@ -277,7 +275,7 @@ TEST_F(MainWindowTest, erase_then_quit_leaves_the_file_byte_for_byte) {
                              "nijyuukazu=0\r\nsanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\n"
                              "rokujyuukazu=0\r\nnanajyuukazu=0\r\nhatijyuukazu=0\r\n"
                              "kujyuukazu=0\r\nhyakukazu=0\r\nsikirikazu=2");
-    const QByteArray before = folder.read("Data.ini");
+    const std::string before = folder.read("Data.ini");
     EXPECT_EXIT(
         {
             open();
@@ -291,10 +289,11 @@ TEST_F(MainWindowTest, erase_then_quit_leaves_the_file_byte_for_byte) {
 
 TEST_F(MainWindowTest, missing_idle_picture_ends_the_start_without_touching_data_ini) {
     folder.remove("hajime.BMP");
-    const QByteArray before = folder.read("Data.ini");
+    const std::string before = folder.read("Data.ini");
     EXPECT_EXIT(
         {
-            form = std::make_unique<ui::Form1>(ini, random, folder.path(), [this] { return now; });
+            form =
+                std::make_unique<ui::Form1>(ini, random, folder.folder(), [this] { return now; });
             form->load();
             std::fprintf(stderr, "window shown\n");
         },
@@ -307,7 +306,7 @@ TEST_F(MainWindowTest, missing_signal_picture_mid_round_ends_the_program) {
     folder.remove("syoubu.BMP");
     random.signalTimes = {3};
     form->cmdStart()->click();
-    const QByteArray before = folder.read("Data.ini");
+    const std::string before = folder.read("Data.ini");
     EXPECT_EXIT(
         {
             pass(30);
@@ -329,19 +328,19 @@ TEST_F(MainWindowTest, a_damaged_data_ini_stops_the_start_with_its_report) {
             std::fprintf(stderr, "window shown\n");
         },
         testing::ExitedWithCode(1), testing::Not(testing::HasSubstr("window shown")));
-    EXPECT_EQ(folder.read("Data.ini"), QByteArray("[Data]\r\nsaikouti=12a\r\n"));
+    EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nsaikouti=12a\r\n");
 }
 
 // The round is not paused by a box opened from the menu during it.
 TEST(round_clock, keeps_running_while_a_box_is_open_during_a_round) {
-    GameFolder folder;
-    duel::Counters ini;
+    ProgramFolder folder;
+    stats::Counters ini;
     testing_support::FixedRandom random;
-    ui::Form1 form(ini, random, folder.path());
+    ui::Form1 form(ini, random, folder.folder());
     form.load();
     form.show();
     BoxResponder responder;
-    responder.thinkMs = 400;
+    responder.think = std::chrono::milliseconds(400);
     responder.answers = {duel::answer::cancel};
     form.cmdStart()->click();
     form.findChild<QAction*>("mnuHard")->trigger();
@@ -351,34 +350,18 @@ TEST(round_clock, keeps_running_while_a_box_is_open_during_a_round) {
     EXPECT_EQ(form.text(Slot::lblMode), "mode: normal");
 }
 
-TEST(round_clock, late_and_merged_wake_ups_lose_no_tick_and_are_never_early) {
-    std::chrono::nanoseconds now{5'000'000};
-    int ticks = 0;
-    ui::RoundClock clock([&] { return now; }, [&] { ++ticks; });
-    clock.setOn(true);
-    const std::pair<std::int64_t, int> wakes[] = {
-        {54'999'999, 0},   {55'000'000, 1},   {56'000'000, 1},    {600'000'000, 10},
-        {604'999'999, 10}, {605'000'000, 11}, {3'000'000'000, 54}};
-    for (const auto& [sinceStart, expected] : wakes) {
-        now = std::chrono::nanoseconds(5'000'000 + sinceStart);
-        clock.catchUp();
-        EXPECT_EQ(ticks, expected) << sinceStart;
-        EXPECT_EQ(clock.ticksRun(), expected);
-    }
-    clock.setOn(false);
-    now += std::chrono::seconds(10);
-    clock.catchUp();
-    EXPECT_EQ(ticks, 54);
-}
-
-TEST(round_clock, real_timer_wakes_at_tick_boundaries) {
-    int ticks = 0;
-    ui::RoundClock clock(ui::steadyNow(), [&] { ++ticks; });
-    clock.setOn(true);
+TEST(round_clock, real_timer_wakes_the_round_at_tick_boundaries) {
+    ProgramFolder folder;
+    stats::Counters ini;
+    testing_support::FixedRandom random;
+    random.signalTimes = {8};
+    ui::Form1 form(ini, random, folder.folder());
+    form.load();
+    form.cmdStart()->click();
     QTest::qWait(300);
-    clock.catchUp();
-    EXPECT_EQ(ticks, static_cast<int>(clock.ticksRun()));
-    EXPECT_GE(ticks, 5);
+    const duel::DuelRecord& rec = form.session().game().rec;
+    EXPECT_EQ(10 * rec.kaundai + rec.kaunta, form.clock(Clock::Timer1).ticksRun());
+    EXPECT_GE(form.clock(Clock::Timer1).ticksRun(), 5);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
-#include "duel/counters.h"
+#include "forms/info_forms.h"
+#include "forms/stats_form.h"
+#include "stats/counters.h"
 #include "stats/greeting.h"
+#include "stats/statistics_window.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
 #include "ui/note_window.h"
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,8 +42,8 @@ QApplication& application() {
 
 // Every value differs, so a value in the wrong row shows. saikouti differs from konkaisaikou:
 // the best-score row must show this run's best.
-duel::Counters snapshot() {
-    duel::Counters counters;
+stats::Counters snapshot() {
+    stats::Counters counters;
     counters.saikouti = 42;
     counters.asondakazu = 15;
     counters.kazu = {20, 19, 18, 17, 16, 14, 13, 12, 11, 32767};
@@ -48,134 +52,97 @@ duel::Counters snapshot() {
     return counters;
 }
 
+// What the statistics window shows for snapshot(), in the order it fills its labels.
+const std::vector<std::pair<std::string, std::string>> snapshotTexts{
+    {"lblAsondakazu", "15"},  {"lblKazu(0)", "20"},
+    {"lblKazu(1)", "19"},     {"lblKazu(2)", "18"},
+    {"lblKazu(3)", "17"},     {"lblKazu(4)", "16"},
+    {"lblKazu(5)", "14"},     {"lblKazu(6)", "13"},
+    {"lblKazu(7)", "12"},     {"lblKazu(8)", "11"},
+    {"lblKazu(9)", "32767"},  {"lblMax", "3"},
+    {"lblSikirikazu", "321"}, {"lblHitokoto", "今日の調子はいかがですか？"},
+};
+
 void deliverDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-enum class Kind { label, button, picture, line };
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-struct Control {
-    const char* name;
-    Kind kind;
-    QRect box; // pixels inside the client area
-    const char* text = nullptr;
-    Qt::Alignment align = Qt::AlignLeft; // labels only
-    int fontPixels = 12;                 // labels only: 9 pt is 12 pixels, 12 pt is 16
-};
+// What a window made from a table must show, worked out here from the twips rather than by the
+// renderer's own arithmetic.
+int pixels(int twips) {
+    return twips / 15;
+}
 
-const std::vector<Control> storyControls{
-    {"Label3", Kind::label, {80, 8, 137, 17}, "ストーリー(笑)", Qt::AlignHCenter, 16},
-    {"Label1",
-     Kind::label,
-     {16, 32, 273, 73},
-     "安蜜三年､日本は混沌とした戦乱の世にあった｡多くの剛の者が天下を取ろうと現れては消えていった"
-     "｡そんなくすんだ灰色の時代の中､自らの技を極めることのみを追い求め､刹那に命を賭ける者達がい"
-     "た。彼らは「真の勝負は刹那の内にあり」という理念のもと、いつとはなしにとある平原に集う｡ "},
-    {"Label2",
-     Kind::label,
-     {16, 120, 273, 81},
-     "見切りによる刹那的な勝負が繰り返されるその平原は､いつしか「刹那野」と呼ばれるようになった"
-     "。血のような色をした夕日を背に、ある者は消え､ある者はひたすら何かを追い求めた｡まるで､世の"
-     "中を凝縮して描き出すかのように…。彼らの求める物は何なのか？刹那の内に何があるというのか…"
-     "。そして、今日もまた一人…"},
-    {"Command1", Kind::button, {120, 208, 73, 33}, "OK"},
-};
+QRect expectedBox(const forms::Control& control) {
+    const forms::Twips& p = control.place;
+    if (control.kind == forms::Kind::line) // the far end is a point in twips; height in pixels
+        return QRect(pixels(p.left), pixels(p.top), pixels(p.left + p.width) - pixels(p.left),
+                     p.height);
+    return QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height));
+}
 
-const std::vector<Control> noteControls{
-    {"Label1",
-     Kind::label,
-     {40, 8, 241, 25},
-     "称号は、１０，１５，２０人斬った時に変わります。以降、１０人斬るごとに称号が変わります。"},
-    {"Label2",
-     Kind::label,
-     {40, 40, 233, 49},
-     "今回のバージョンの３０～１００人斬りの称号は、前回募集した称号名付けコンテストに応募していた"
-     "だいた成績優秀な方につけていただきました。どんな名前かはお楽しみ！"},
-    {"Label3",
-     Kind::label,
-     {40, 104, 241, 73},
-     "あと、実は今回も３０～１００人斬ったときにパスワードを表示するようにしてあります。次回(があ"
-     "るとしたら)は敵に名前を付けてあげたいな～なんて思っています。そこで、こりずにまた名前を募集"
-     "。我こそはって方はパスワードと共にメールをお送り下さい。（勝手ながら先着順とします）"},
-    {"Command1", Kind::button, {120, 192, 73, 25}, "OK"},
-};
+int fontPixels(const forms::Font& font) {
+    return static_cast<int>(std::lround(font.points * 96 / 72)); // 9 pt is 12 pixels, 12 pt 16
+}
 
-const std::vector<Control> aboutControls{
-    {"picIcon", Kind::picture, {16, 16, 36, 36}},
-    {"lblTitle", Kind::label, {70, 16, 259, 16}, "タイトル：刹那野の夕映え"},
-    {"lblVersion", Kind::label, {70, 32, 259, 15}, "ﾊﾞｰｼﾞｮﾝ：0.6"},
-    {"lblDescription",
-     Kind::label,
-     {72, 48, 259, 38},
-     "ぜひ、１０、２０、…１００人斬りを目指してください。\u3000もちろん自分で目標を立てて、もっと"
-     "上を目指してもかまいません。このソフトで集中力がつくかも？"},
-    {"Label1", Kind::label, {72, 88, 265, 17}, "連絡先：setsuna@example.com"},
-    {"Line1(0)", Kind::line, {8, 112, 369, 2}},
-    {"Line1(1)", Kind::line, {8, 112, 370, 1}},
-    {"lblDisclaimer", Kind::label, {8, 120, 258, 23}, "今回のバージョンいかがでしょうか？"},
-    {"cmdOK", Kind::button, {283, 120, 92, 23}, "OK"},
-};
+Qt::Alignment horizontal(forms::Align align) {
+    switch (align) {
+    case forms::Align::left:
+        return Qt::AlignLeft;
+    case forms::Align::centre:
+        return Qt::AlignHCenter;
+    case forms::Align::right:
+        break;
+    }
+    return Qt::AlignRight;
+}
 
-// Captions right-aligned, values left-aligned; the values are those of snapshot().
-const std::vector<Control> statsControls{
-    {"Label1", Kind::label, {56, 24, 105, 17}, "今まで遊んだ回数：", Qt::AlignRight},
-    {"lblAsondakazu", Kind::label, {168, 24, 65, 17}, "15"},
-    {"Label5", Kind::label, {56, 48, 105, 17}, "今回最高スコア：", Qt::AlignRight},
-    {"lblMax", Kind::label, {168, 48, 89, 17}, "3"},
-    {"Label2", Kind::label, {24, 72, 137, 17}, "１０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(0)", Kind::label, {168, 72, 97, 17}, "20"},
-    {"Label3", Kind::label, {16, 96, 145, 17}, "２０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(1)", Kind::label, {168, 96, 97, 17}, "19"},
-    {"Label6", Kind::label, {16, 120, 145, 17}, "３０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(2)", Kind::label, {168, 120, 97, 17}, "18"},
-    {"Label7", Kind::label, {16, 144, 145, 17}, "４０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(3)", Kind::label, {168, 144, 97, 17}, "17"},
-    {"Label8", Kind::label, {16, 168, 145, 17}, "５０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(4)", Kind::label, {168, 168, 97, 17}, "16"},
-    {"Label9", Kind::label, {16, 192, 145, 17}, "６０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(5)", Kind::label, {168, 192, 97, 17}, "14"},
-    {"Label10", Kind::label, {16, 216, 145, 17}, "７０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(6)", Kind::label, {168, 216, 97, 17}, "13"},
-    {"Label11", Kind::label, {16, 240, 145, 17}, "８０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(7)", Kind::label, {168, 240, 97, 17}, "12"},
-    {"Label12", Kind::label, {16, 264, 145, 17}, "９０人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(8)", Kind::label, {168, 264, 97, 17}, "11"},
-    {"Label13", Kind::label, {16, 288, 145, 17}, "１００人斬りまで行った回数：", Qt::AlignRight},
-    {"lblKazu(9)", Kind::label, {168, 288, 97, 17}, "32767"},
-    {"Label4", Kind::label, {24, 312, 137, 17}, "仕切りなおしの回数：", Qt::AlignRight},
-    {"lblSikirikazu", Kind::label, {168, 312, 121, 17}, "321"},
-    {"picIcon", Kind::picture, {16, 24, 36, 36}},
-    {"Line1", Kind::line, {0, 336, 304, 1}},
-    {"lblHitokoto", Kind::label, {8, 352, 225, 17}, "今日の調子はいかがですか？"},
-    {"Command1", Kind::button, {240, 344, 57, 25}, "OK"},
-};
+QColor colour(forms::Colour colour) {
+    switch (colour) {
+    case forms::Colour::windowText:
+        return QApplication::palette().color(QPalette::WindowText);
+    case forms::Colour::black:
+        return Qt::black;
+    case forms::Colour::red:
+        return Qt::red;
+    case forms::Colour::white:
+        return Qt::white;
+    case forms::Colour::grey:
+        break;
+    }
+    return QColor(0x80, 0x80, 0x80);
+}
 
 struct Window {
     const char* name;
+    const forms::Form& form;
     std::function<QWidget*()> make;
-    const char* caption;
-    QSize client;
-    Qt::WindowType type;
-    bool minMax;
-    bool programIcon; // else no window icon at all
-    bool fixedSize;
-    const char* ok; // the button that closes it
-    const std::vector<Control>& controls;
+    // The texts that replace the table's when the window loads.
+    std::vector<std::pair<std::string, std::string>> loaded = {};
 };
 
-// clang-format off
 const std::vector<Window> windows{
-    // name, make, caption, client, type, minMax, programIcon, fixedSize, ok, controls
-    {"story", [] { return new ui::Form2; }, "ストーリー", {312, 243}, Qt::Window,
-     false, true, false, "Command1", storyControls},
-    {"note", [] { return new ui::frmKakusi; }, "隠し要素(？）について", {312, 223}, Qt::Window,
-     true, false, false, "Command1", noteControls},
-    {"about", [] { return new ui::frmAbout; }, "ﾊﾞｰｼﾞｮﾝ情報", {382, 147}, Qt::Tool,
-     false, true, true, "cmdOK", aboutControls},
-    {"stats", [] { return new ui::frmData(snapshot()); }, "いろいろデータ", {308, 379}, Qt::Window,
-     true, false, false, "Command1", statsControls},
+    {"story", forms::form2, [] { return new ui::Form2; }},
+    {"note", forms::frmKakusi, [] { return new ui::frmKakusi; }},
+    {"about", forms::frmAbout, [] { return new ui::frmAbout; }},
+    {"stats", forms::frmData, [] { return new ui::frmData(snapshot()); }, snapshotTexts},
 };
-// clang-format on
+
+const Window& window(forms::FormId id) {
+    return *std::find_if(windows.begin(), windows.end(),
+                         [&](const Window& w) { return w.form.id == id; });
+}
+
+QString shownText(const Window& window, const forms::Control& control) {
+    for (const auto& [name, text] : window.loaded)
+        if (name == control.name)
+            return QString::fromStdString(text);
+    return qt(control.text);
+}
 
 class windows_test : public ::testing::Test {
   protected:
@@ -189,46 +156,195 @@ QImage iconImage(const QIcon& icon) {
 TEST_F(windows_test, each_window_has_its_caption_size_and_frame) {
     for (const Window& row : windows) {
         SCOPED_TRACE(row.name);
+        const forms::Form& form = row.form;
         std::unique_ptr<QWidget> window(row.make());
         const Qt::WindowFlags flags = window->windowFlags();
-        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(row.caption));
-        EXPECT_EQ(window->size(), row.client);
-        EXPECT_EQ(window->windowType(), row.type);
-        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), row.minMax);
-        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), row.minMax);
+        EXPECT_EQ(window->windowTitle(), qt(form.caption));
+        EXPECT_EQ(window->size(), QSize(pixels(form.clientWidth), pixels(form.clientHeight)));
+        EXPECT_EQ(window->windowType(), form.inTaskBar ? Qt::Window : Qt::Tool);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), form.minimizeButton);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), form.maximizeButton);
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_EQ(window->minimumSize() == window->maximumSize(), row.fixedSize);
+        EXPECT_EQ(window->minimumSize() == window->maximumSize(),
+                  form.frame == forms::Frame::fixedDialog);
         EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
-        if (row.programIcon)
+        EXPECT_TRUE(window->testAttribute(Qt::WA_QuitOnClose));
+        if (form.programIcon)
             EXPECT_EQ(iconImage(window->windowIcon()), iconImage(ui::programIcon()));
         else
             EXPECT_TRUE(window->windowIcon().isNull());
+        if (form.placed) {
+            EXPECT_EQ(window->geometry().topLeft(),
+                      QPoint(pixels(form.placeLeft), pixels(form.placeTop)));
+        }
     }
 }
 
-TEST_F(windows_test, each_control_has_its_place_text_and_font) {
+TEST_F(windows_test, each_control_has_its_place_text_font_and_colour) {
     for (const Window& window : windows) {
         std::unique_ptr<QWidget> built(window.make());
-        for (const Control& row : window.controls) {
-            SCOPED_TRACE(std::string(window.name) + " " + row.name);
-            auto* control = built->findChild<QWidget*>(QString::fromUtf8(row.name));
+        for (const forms::Control& row : window.form.controls) {
+            SCOPED_TRACE(std::string(window.name) + " " + std::string(row.name));
+            auto* control = built->findChild<QWidget*>(qt(row.name));
             ASSERT_NE(control, nullptr);
-            EXPECT_EQ(control->geometry(), row.box);
-            if (row.kind == Kind::label) {
+            EXPECT_EQ(control->geometry(), expectedBox(row));
+            EXPECT_EQ(control->isHidden(), row.hidden);
+            if (row.kind == forms::Kind::label) {
                 auto* label = qobject_cast<QLabel*>(control);
                 ASSERT_NE(label, nullptr);
-                EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
-                EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, row.align);
+                EXPECT_EQ(label->text(), shownText(window, row));
+                EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, horizontal(row.align));
                 EXPECT_TRUE(label->wordWrap());
-                EXPECT_EQ(label->font().family(), ui::gothicFamily);
-                EXPECT_EQ(label->font().pixelSize(), row.fontPixels);
+                EXPECT_EQ(label->palette().color(QPalette::WindowText), colour(row.colour));
             }
-            if (row.kind == Kind::button) {
+            if (row.kind == forms::Kind::label || row.kind == forms::Kind::button) {
+                EXPECT_EQ(control->font().family(), qt(row.font.family));
+                EXPECT_EQ(control->font().pixelSize(), fontPixels(row.font));
+            }
+            if (row.kind == forms::Kind::button) {
                 auto* button = qobject_cast<QPushButton*>(control);
                 ASSERT_NE(button, nullptr);
-                EXPECT_EQ(button->text(), QString::fromUtf8(row.text));
+                EXPECT_EQ(button->text(), qt(row.text));
+            }
+            if (row.kind == forms::Kind::line) {
+                EXPECT_EQ(control->palette().color(QPalette::Window), colour(row.colour));
+            }
+            if (row.kind == forms::Kind::picture) {
+                auto* picture = qobject_cast<QLabel*>(control);
+                ASSERT_NE(picture, nullptr);
+                if (row.border == forms::Border::sunken) {
+                    EXPECT_EQ(picture->frameShadow(), QFrame::Sunken);
+                    EXPECT_EQ(picture->frameWidth(), 2); // with the 32-pixel icon: the 36 box
+                }
+                if (row.content == forms::Content::programIcon && !ui::programIcon().isNull()) {
+                    EXPECT_EQ(picture->pixmap().toImage(), iconImage(ui::programIcon()));
+                }
             }
         }
+    }
+}
+
+// The tables themselves, pinned in pixels and characters: a table and a renderer that were
+// both wrong would agree with each other above.
+TEST_F(windows_test, windows_show_the_games_own_layout_and_texts) {
+    const struct {
+        forms::FormId form;
+        const char* control;
+        QRect box;
+        const char* text; // none for a line or a picture
+    } rows[] = {
+        {forms::FormId::Form2, "Label3", {80, 8, 137, 17}, "ストーリー(笑)"},
+        {forms::FormId::Form2,
+         "Label1",
+         {16, 32, 273, 73},
+         "安蜜三年､日本は混沌とした戦乱の世にあった｡多くの剛の者が天下を取ろうと現れては消えてい"
+         "った｡そんなくすんだ灰色の時代の中､自らの技を極めることのみを追い求め､刹那に命を賭ける者"
+         "達がいた。彼らは「真の勝負は刹那の内にあり」という理念のもと、いつとはなしにとある平原に"
+         "集う｡ "},
+        {forms::FormId::Form2,
+         "Label2",
+         {16, 120, 273, 81},
+         "見切りによる刹那的な勝負が繰り返されるその平原は､いつしか「刹那野」と呼ばれるようになっ"
+         "た。血のような色をした夕日を背に、ある者は消え､ある者はひたすら何かを追い求めた｡まるで､"
+         "世の中を凝縮して描き出すかのように…。彼らの求める物は何なのか？刹那の内に何があるという"
+         "のか…。そして、今日もまた一人…"},
+        {forms::FormId::Form2, "Command1", {120, 208, 73, 33}, "OK"},
+        {forms::FormId::frmKakusi,
+         "Label1",
+         {40, 8, 241, 25},
+         "称号は、１０，１５，２０人斬った時に変わります。以降、１０人斬るごとに称号が変わります"
+         "。"},
+        {forms::FormId::frmKakusi,
+         "Label2",
+         {40, 40, 233, 49},
+         "今回のバージョンの３０～１００人斬りの称号は、前回募集した称号名付けコンテストに応募して"
+         "いただいた成績優秀な方につけていただきました。どんな名前かはお楽しみ！"},
+        {forms::FormId::frmKakusi,
+         "Label3",
+         {40, 104, 241, 73},
+         "あと、実は今回も３０～１００人斬ったときにパスワードを表示するようにしてあります。次回("
+         "があるとしたら)は敵に名前を付けてあげたいな～なんて思っています。そこで、こりずにまた名"
+         "前を募集。我こそはって方はパスワードと共にメールをお送り下さい。（勝手ながら先着順とし"
+         "ます）"},
+        {forms::FormId::frmKakusi, "Command1", {120, 192, 73, 25}, "OK"},
+        {forms::FormId::frmAbout, "picIcon", {16, 16, 36, 36}, nullptr},
+        {forms::FormId::frmAbout, "lblTitle", {70, 16, 259, 16}, "タイトル：刹那野の夕映え"},
+        {forms::FormId::frmAbout, "lblVersion", {70, 32, 259, 15}, "ﾊﾞｰｼﾞｮﾝ：0.6"},
+        {forms::FormId::frmAbout,
+         "lblDescription",
+         {72, 48, 259, 38},
+         "ぜひ、１０、２０、…１００人斬りを目指してください。\u3000もちろん自分で目標を立てて、も"
+         "っと上を目指してもかまいません。このソフトで集中力がつくかも？"},
+        {forms::FormId::frmAbout, "Label1", {72, 88, 265, 17}, "連絡先：setsuna@example.com"},
+        {forms::FormId::frmAbout, "Line1(0)", {8, 112, 369, 2}, nullptr},
+        {forms::FormId::frmAbout, "Line1(1)", {8, 112, 370, 1}, nullptr},
+        {forms::FormId::frmAbout,
+         "lblDisclaimer",
+         {8, 120, 258, 23},
+         "今回のバージョンいかがでしょうか？"},
+        {forms::FormId::frmAbout, "cmdOK", {283, 120, 92, 23}, "OK"},
+        {forms::FormId::frmData, "Label1", {56, 24, 105, 17}, "今まで遊んだ回数："},
+        {forms::FormId::frmData, "lblAsondakazu", {168, 24, 65, 17}, "15"},
+        {forms::FormId::frmData, "Label13", {16, 288, 145, 17}, "１００人斬りまで行った回数："},
+        {forms::FormId::frmData, "lblKazu(9)", {168, 288, 97, 17}, "32767"},
+        {forms::FormId::frmData, "lblSikirikazu", {168, 312, 121, 17}, "321"},
+        {forms::FormId::frmData, "picIcon", {16, 24, 36, 36}, nullptr},
+        {forms::FormId::frmData, "Line1", {0, 336, 304, 1}, nullptr},
+        {forms::FormId::frmData, "lblHitokoto", {8, 352, 225, 17}, "今日の調子はいかがですか？"},
+        {forms::FormId::frmData, "Command1", {240, 344, 57, 25}, "OK"},
+    };
+    for (const auto& row : rows) {
+        const Window& made = window(row.form);
+        SCOPED_TRACE(std::string(made.name) + " " + row.control);
+        std::unique_ptr<QWidget> built(made.make());
+        auto* control = built->findChild<QWidget*>(QString::fromUtf8(row.control));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), row.box);
+        if (auto* label = qobject_cast<QLabel*>(control); label && row.text) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(row.text));
+        }
+    }
+
+    const struct {
+        forms::FormId form;
+        const char* caption;
+        QSize client;
+    } frames[] = {
+        {forms::FormId::Form2, "ストーリー", {312, 243}},
+        {forms::FormId::frmKakusi, "隠し要素(？）について", {312, 223}},
+        {forms::FormId::frmAbout, "ﾊﾞｰｼﾞｮﾝ情報", {382, 147}},
+        {forms::FormId::frmData, "いろいろデータ", {308, 379}},
+    };
+    for (const auto& row : frames) {
+        const Window& made = window(row.form);
+        SCOPED_TRACE(made.name);
+        std::unique_ptr<QWidget> built(made.make());
+        EXPECT_EQ(built->windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(built->size(), row.client);
+    }
+
+    const struct {
+        forms::FormId form;
+        const char* label;
+        Qt::Alignment align;
+        int fontPixels;
+    } looks[] = {
+        {forms::FormId::Form2, "Label3", Qt::AlignHCenter, 16},
+        {forms::FormId::Form2, "Label1", Qt::AlignLeft, 12},
+        {forms::FormId::frmData, "Label13", Qt::AlignRight, 12},
+        {forms::FormId::frmData, "lblKazu(9)", Qt::AlignLeft, 12},
+    };
+    for (const auto& row : looks) {
+        const Window& made = window(row.form);
+        SCOPED_TRACE(std::string(made.name) + " " + row.label);
+        std::unique_ptr<QWidget> built(made.make());
+        auto* label = built->findChild<QLabel*>(QString::fromUtf8(row.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, row.align);
+        EXPECT_EQ(label->font().pixelSize(), row.fontPixels);
     }
 }
 
@@ -271,7 +387,7 @@ TEST_F(windows_test, ok_closes_and_discards_each_window) {
         SCOPED_TRACE(row.name);
         QPointer<QWidget> window = row.make();
         window->show();
-        auto* ok = window->findChild<QPushButton*>(QString::fromUtf8(row.ok));
+        auto* ok = window->findChild<QPushButton*>(qt(row.form.okButton));
         ASSERT_NE(ok, nullptr);
         ok->click();
         EXPECT_FALSE(window->isVisible());
@@ -285,25 +401,29 @@ TEST_F(windows_test, ok_closes_and_discards_each_window) {
 // OK buttons answer Enter only while they have the focus, and Escape not at all.
 TEST_F(windows_test, keys_close_a_window_only_where_its_ok_answers_them) {
     const struct {
-        const char* window;
+        forms::FormId window;
         Qt::Key key;
         bool toOk; // sent to the OK button, which has the focus, rather than to the window
         bool closes;
     } rows[] = {
-        {"about", Qt::Key_Escape, false, true},  {"about", Qt::Key_Return, false, true},
-        {"story", Qt::Key_Escape, false, false}, {"note", Qt::Key_Escape, false, false},
-        {"stats", Qt::Key_Escape, false, false}, {"story", Qt::Key_Return, true, true},
-        {"note", Qt::Key_Return, true, true},    {"stats", Qt::Key_Return, true, true},
+        {forms::FormId::frmAbout, Qt::Key_Escape, false, true},
+        {forms::FormId::frmAbout, Qt::Key_Return, false, true},
+        {forms::FormId::Form2, Qt::Key_Escape, false, false},
+        {forms::FormId::frmKakusi, Qt::Key_Escape, false, false},
+        {forms::FormId::frmData, Qt::Key_Escape, false, false},
+        {forms::FormId::Form2, Qt::Key_Return, true, true},
+        {forms::FormId::frmKakusi, Qt::Key_Return, true, true},
+        {forms::FormId::frmData, Qt::Key_Return, true, true},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.window) + (row.key == Qt::Key_Escape ? " Escape" : " Enter"));
-        const auto found = std::find_if(windows.begin(), windows.end(), [&](const Window& w) {
-            return std::string(w.name) == row.window;
-        });
-        ASSERT_NE(found, windows.end());
-        QPointer<QWidget> window = found->make();
+        const Window& made = window(row.window);
+        SCOPED_TRACE(std::string(made.name) + (row.key == Qt::Key_Escape ? " Escape" : " Enter"));
+        if (!row.toOk) { // the table says so too
+            EXPECT_EQ(made.form.okAnswersEnterAndEscape, row.closes);
+        }
+        QPointer<QWidget> window = made.make();
         window->show();
-        auto* ok = window->findChild<QPushButton*>(QString::fromUtf8(found->ok));
+        auto* ok = window->findChild<QPushButton*>(qt(made.form.okButton));
         ASSERT_NE(ok, nullptr);
         QTest::keyClick(row.toOk ? static_cast<QWidget*>(ok) : window.data(), row.key);
         EXPECT_EQ(!window->isVisible(), row.closes);
@@ -426,7 +546,7 @@ TEST_F(windows_test, windows_opened_beside_the_main_window_outlive_it) {
 }
 
 TEST_F(windows_test, statistics_window_keeps_the_values_it_opened_with) {
-    duel::Counters counters = snapshot();
+    stats::Counters counters = snapshot();
     ui::frmData data(counters);
     data.show();
     counters.asondakazu = 200;
@@ -436,6 +556,23 @@ TEST_F(windows_test, statistics_window_keeps_the_values_it_opened_with) {
     EXPECT_EQ(data.findChild<QLabel*>(QStringLiteral("lblKazu(0)"))->text(), "20");
     EXPECT_EQ(data.findChild<QLabel*>(QStringLiteral("lblHitokoto"))->text(),
               QStringLiteral("今日の調子はいかがですか？"));
+}
+
+// The texts every front end fills the statistics window with: each counter in its own row,
+// this run's best rather than the best ever, and each into a label that the window has.
+TEST(statistics_window, texts_put_each_counter_in_its_row) {
+    const std::vector<stats::ControlText> texts = stats::statisticsWindowTexts(snapshot());
+    ASSERT_EQ(texts.size(), snapshotTexts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(snapshotTexts[i].first);
+        EXPECT_EQ(texts[i].control, snapshotTexts[i].first);
+        EXPECT_EQ(texts[i].text, snapshotTexts[i].second);
+        EXPECT_TRUE(std::any_of(forms::frmData.controls.begin(), forms::frmData.controls.end(),
+                                [&](const forms::Control& control) {
+                                    return control.name == texts[i].control &&
+                                           control.kind == forms::Kind::label;
+                                }));
+    }
 }
 
 TEST(greeting, follows_the_times_played_with_exactly_ten_matching_no_test) {

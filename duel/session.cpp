@@ -1,0 +1,124 @@
+#include "duel/session.h"
+
+#include "duel/mode.h"
+#include "duel/press.h"
+#include "duel/round.h"
+#include "duel/startup.h"
+
+namespace duel {
+
+namespace {
+
+using TickStep = void (*)(Game&);
+
+struct ClockRow {
+    Clock clock;
+    TickStep step;
+};
+
+// Caught up in this order; only one of them is on at a time.
+constexpr ClockRow clockRows[] = {
+    {Clock::Timer1, tickTimer1},
+    {Clock::Timer2, tickTimer2},
+};
+
+} // namespace
+
+Session::Session(FrontEnd& ui, RandomSource& random, stats::Counters& counters)
+    : game_{{}, counters, ui, random} {}
+
+void Session::load(const std::string& programFolder) {
+    startUp(game_, programFolder, [this] { statistics_.load(game_); });
+}
+
+Wake Session::startClicked(Instant now) {
+    game_.now = now;
+    startRound(game_);
+    return nextWake();
+}
+
+Wake Session::strikePressed(Instant now) {
+    catchUp(now);
+    press(game_);
+    return nextWake();
+}
+
+Wake Session::woken(Instant now) {
+    catchUp(now);
+    return nextWake();
+}
+
+Wake Session::command(forms::Command command) {
+    switch (command) {
+    case forms::Command::easy:
+        changeMode(game_, progression::Mode::easy);
+        break;
+    case forms::Command::normal:
+        changeMode(game_, progression::Mode::normal);
+        break;
+    case forms::Command::hard:
+        changeMode(game_, progression::Mode::hard);
+        break;
+    case forms::Command::data:
+        game_.ui.showStatistics(game_.ini);
+        break;
+    case forms::Command::story:
+        game_.ui.showInformation(forms::FormId::Form2);
+        break;
+    case forms::Command::note:
+        game_.ui.showInformation(forms::FormId::frmKakusi);
+        break;
+    case forms::Command::version:
+        game_.ui.showInformation(forms::FormId::frmAbout);
+        break;
+    case forms::Command::erase:
+        statistics_.erase(game_);
+        break;
+    case forms::Command::end:
+        game_.ui.endProgram(0);
+    case forms::Command::submenu:
+        break;
+    }
+    return nextWake();
+}
+
+void Session::closeRequested() {
+    statistics_.save(game_);
+    // A round left running would go on ticking behind a window that is gone while another
+    // window keeps the program alive.
+    setClock(game_, Clock::Timer1, false);
+    setClock(game_, Clock::Timer2, false);
+}
+
+Wake Session::nextWake() const {
+    Wake next;
+    for (const RoundClock& clock : game_.clocks) {
+        const Wake due = clock.nextTick();
+        if (due && (!next || *due < *next)) {
+            next = due;
+        }
+    }
+    return next;
+}
+
+// A tick step may switch its clock off or end the program; the loop stops at once when it does.
+void Session::catchUp(Instant now) {
+    if (now > game_.now) {
+        game_.now = now;
+    }
+    for (const ClockRow& row : clockRows) {
+        RoundClock& clock = game_.clock(row.clock);
+        if (!clock.isOn()) {
+            continue;
+        }
+        const std::int64_t before = clock.ticksRun();
+        while (clock.takeDueTick(now)) {
+            row.step(game_);
+        }
+        if (watch_) {
+            watch_({row.clock, now, clock.origin(), before, clock.ticksRun()});
+        }
+    }
+}
+
+} // namespace duel

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "duel/game.h"
+#include "duel/statistics.h"
+#include "forms/menu.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace duel {
+
+// When the core next needs to be woken; none while both clocks are off.
+using Wake = std::optional<Instant>;
+
+// What one wake-up did to a clock that was on: for watching the clock from outside.
+struct WakeSeen {
+    Clock clock;
+    Instant now;    // the instant the wake-up was handed in with
+    Instant origin; // the instant the clock counts from
+    std::int64_t ticksBefore;
+    std::int64_t ticksAfter;
+};
+
+// The main window's core: it owns the duel record and the two clocks, and turns what the front
+// end reports into the rule steps, in the game's order. A front end calls these from its events
+// and arms a one-shot wake-up at the instant each call answers with (or disarms it on none).
+// The calls may nest: a message box opened by one keeps the front end's events flowing, and the
+// wake-ups that arrive meanwhile are handled at once.
+class Session {
+  public:
+    Session(FrontEnd& ui, RandomSource& random, stats::Counters& counters);
+
+    // The window's load: the start-up with the statistics load. programFolder ends with a
+    // separator.
+    void load(const std::string& programFolder);
+    // A click on "勝負！"; the round's clock counts from now.
+    Wake startClicked(Instant now);
+    // "見切ったぁ！" went down at now: the ticks due by then run first, then the press is judged.
+    Wake strikePressed(Instant now);
+    // The front end's wake-up: runs every tick due by now.
+    Wake woken(Instant now);
+    // A menu entry's command.
+    Wake command(forms::Command command);
+    // The main window is closing: the save first, then both clocks stop.
+    void closeRequested();
+
+    Wake nextWake() const;
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    // Called after every wake-up that found a clock on.
+    void watchWakes(std::function<void(const WakeSeen&)> watch) { watch_ = std::move(watch); }
+
+  private:
+    void catchUp(Instant now);
+
+    Game game_;
+    Statistics statistics_;
+    std::function<void(const WakeSeen&)> watch_;
+};
+
+} // namespace duel

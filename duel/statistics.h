@@ -1,0 +1,29 @@
+#pragma once
+
+#include "duel/game.h"
+
+namespace duel {
+
+// The statistics steps of the main window: the load at its start-up, the save at its close and
+// the menu's erase.
+class Statistics {
+  public:
+    // Fills the counters from Data.ini in the program folder and shows them. An empty or
+    // non-numeric value gives the "Data.ini" report and ends the program; nothing is written.
+    void load(Game& game);
+
+    // Counts one more play and writes the thirteen counters from their display slots. After a
+    // start-up that never loaded the counters it writes nothing: the slots then hold no
+    // numbers, and writing them would leave a file the next start rejects.
+    void save(Game& game);
+
+    // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
+    void erase(Game& game);
+
+    bool loaded() const { return loaded_; }
+
+  private:
+    bool loaded_ = false;
+};
+
+} // namespace duel

@@ -1,0 +1,129 @@
+#pragma once
+
+// The game's windows as data: every control's kind, name, place in twips, text, font,
+// alignment, colour and border, and each window's caption, client size and frame. Each front
+// end renders these tables; none of them writes a layout of its own.
+
+#include <span>
+#include <string_view>
+
+namespace forms {
+
+// Left, top, width and height in twips (1/1440 inch; 15 twips make a pixel at 96 DPI).
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr int twipsPerPixel = 15;
+
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
+
+// The family every window names; the front ends map it to a face with the same metrics.
+inline constexpr std::string_view gothicFamily = "ＭＳ Ｐゴシック";
+
+struct Font {
+    std::string_view family = gothicFamily;
+    double points = 9; // the controls that name no font get the gothic at 9 points
+    bool bold = false;
+};
+
+inline constexpr Font defaultFont{};
+inline constexpr Font points12{gothicFamily, 12};
+inline constexpr Font points14{gothicFamily, 14.25};
+
+enum class Kind {
+    label,   // fixed box, no border, the window's background, text broken at the box's width
+    button,  // a push button
+    picture, // a picture area
+    // A straight horizontal line in its colour from left to left + width (that end not drawn)
+    // at top, height pixels deep.
+    line,
+};
+
+enum class Align { left, centre, right };
+
+enum class Colour {
+    windowText, // the system's text colour
+    black,
+    red,
+    white,
+    grey, // 80 80 80 in hex
+};
+
+enum class Border { none, sunken };
+
+// The main window's display slots: the controls whose texts the rules write and read.
+enum class Slot {
+    none = -1,
+    lblKakegoe,
+    lblIma,
+    lblMax,
+    lblSyougou,
+    lblMiss,
+    lblMode,
+    lblKazu0, // lblKazu(0) .. lblKazu(9) follow in order
+    lblKazu9 = lblKazu0 + 9,
+    lblSikirikazu,
+    lblAsondakazu,
+};
+
+constexpr Slot kazuSlot(int index) {
+    return static_cast<Slot>(static_cast<int>(Slot::lblKazu0) + index);
+}
+
+// What a picture control shows before anything else is shown in it.
+enum class Content { none, builtInPicture, programIcon };
+
+struct Control {
+    std::string_view name;
+    Kind kind;
+    Twips place = {}; // none for a hidden control
+    std::string_view text = {};
+    Font font = defaultFont;
+    Align align = Align::left;
+    Colour colour = Colour::windowText;
+    Border border = Border::none;
+    bool hidden = false;
+    Slot slot = Slot::none;
+    Content content = Content::none;
+};
+
+// The frame around a window's client area.
+enum class Frame {
+    sizable,     // resizable border
+    fixedDialog, // fixed dialog border
+};
+
+enum class FormId { Form1, Form2, frmKakusi, frmAbout, frmData };
+
+// Every window has a close box. The members without a default must be given.
+struct Form {
+    FormId id;
+    std::string_view name;
+    std::string_view caption;
+    int clientWidth;  // twips
+    int clientHeight; // twips
+    Frame frame;
+    bool minimizeButton = false;
+    bool maximizeButton = false;
+    bool programIcon = false; // the program's icon as the window icon; else none
+    bool inTaskBar = true;    // false for a tool window
+    // Opens with its client area's corner at placeLeft, placeTop (twips from the screen's
+    // corner); else where the system puts new windows.
+    bool placed = false;
+    int placeLeft = 0;
+    int placeTop = 0;
+    // In the order they are made; later ones lie over earlier ones.
+    std::span<const Control> controls;
+    // The button that closes the window (none for Form1); it answers Enter and Escape wherever
+    // the focus is, or else Enter only while it has the focus.
+    std::string_view okButton = {};
+    bool okAnswersEnterAndEscape = false;
+};
+
+} // namespace forms

@@ -1,0 +1,178 @@
+#include "duel/press.h"
+#include "duel/round.h"
+#include "duel/session.h"
+#include "stats/ini.h"
+#include "tests/support/fake_front_end.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using duel::Slot;
+using testing_support::FakeFrontEnd;
+using testing_support::FixedRandom;
+using testing_support::ProgramEnded;
+
+namespace {
+
+std::string dataIni(const std::vector<std::string>& values) {
+    const char* keys[] = {"saikouti",     "asondakazu",   "jyuukazu",   "nijyuukazu",
+                          "sanjyuukazu",  "yonjyuukazu",  "gojyuukazu", "rokujyuukazu",
+                          "nanajyuukazu", "hatijyuukazu", "kujyuukazu", "hyakukazu",
+                          "sikirikazu"};
+    std::string file = "[Data]\r\n";
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        file += std::string(keys[i]) + "=" + values[i] + "\r\n";
+    }
+    return file;
+}
+
+const std::vector<std::string> stored = {"31", "7", "3", "2", "1", "0", "0",
+                                         "0",  "0", "0", "0", "0", "12"};
+
+// A main window on the fake front end whose program folder is a fresh temporary folder.
+struct StoreFixture {
+    testing_support::TempFolder folder;
+    stats::Counters ini;
+    FakeFrontEnd ui;
+    FixedRandom random;
+    duel::Session session{ui, random, ini};
+    duel::Game& game = session.game();
+
+    StoreFixture() {
+        for (int i = 0; i < 10; ++i) {
+            ui.texts[duel::kazuSlot(i)] = "kazu";
+        }
+        ui.texts[Slot::lblSikirikazu] = "Label5";
+        ui.texts[Slot::lblAsondakazu] = "Label5";
+        ui.texts[Slot::lblSyougou] = "素浪人";
+    }
+    void start() {
+        session.load(folder.folder());
+    }
+};
+
+TEST(statistics, load_fills_the_counters_and_their_slots) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    EXPECT_EQ(f.ini.saikouti, 31);
+    EXPECT_EQ(f.ini.kazu[2], 1);
+    EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
+    EXPECT_EQ(f.ui.text(Slot::lblAsondakazu), "7");
+    EXPECT_EQ(f.ui.text(duel::kazuSlot(0)), "3");
+    EXPECT_EQ(f.ui.text(duel::kazuSlot(9)), "0");
+    EXPECT_EQ(f.ui.text(Slot::lblSikirikazu), "12");
+    EXPECT_TRUE(f.ui.boxes.empty());
+}
+
+TEST(statistics, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
+    std::vector<std::string> badValue = stored;
+    badValue[5] = "12a";
+    std::vector<std::string> outOfRange = stored;
+    outOfRange[12] = "32768";
+    std::vector<std::string> empty = stored;
+    empty[0] = "";
+    const std::pair<const char*, std::optional<std::string>> files[] = {
+        {"no file", std::nullopt},
+        {"stray letter", dataIni(badValue)},
+        {"out of range", dataIni(outOfRange)},
+        {"empty value", dataIni(empty)},
+        {"missing key", "[Data]\r\nsaikouti=1\r\n"},
+        {"other section", "[Date]\r\nsaikouti=1\r\n"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        StoreFixture f;
+        if (bytes) {
+            f.folder.write("Data.ini", *bytes);
+        }
+        EXPECT_THROW(f.start(), ProgramEnded);
+        ASSERT_EQ(f.ui.boxes.size(), 1u);
+        EXPECT_EQ(f.ui.boxes[0].text, "Data.iniファイルが同じフォルダの中に無い、もしくは内容が"
+                                      "不適当に変更されている恐れがあります。");
+        EXPECT_EQ(f.ui.boxes[0].title, "エラー");
+        EXPECT_EQ(f.folder.read("Data.ini"), bytes.value_or(""));
+    }
+}
+
+TEST(statistics, a_start_and_a_close_write_the_same_values_with_one_more_play) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    f.session.closeRequested();
+    std::vector<std::string> expected = stored;
+    expected[1] = "8";
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+}
+
+TEST(statistics, play_reaches_the_file_only_at_the_close) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    f.random.signalTimes = {3, 3};
+    duel::startRound(f.game);
+    duel::press(f.game); // a false start
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
+    f.session.closeRequested();
+    std::vector<std::string> expected = stored;
+    expected[1] = "8";
+    expected[12] = "13";
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+}
+
+TEST(statistics, erase_then_close_writes_zeros_and_one_play) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    f.game.rec.men = 5;
+    f.ini.konkaisaikou = 5;
+    f.ui.answers = {duel::answer::yes};
+    f.session.command(forms::Command::erase);
+    ASSERT_EQ(f.ui.boxTitles(), (std::vector<std::string>{"確認", "消去について"}));
+    EXPECT_EQ(f.ui.boxes[0].buttons, duel::BoxButtons::yesNo);
+    EXPECT_EQ(f.ui.boxes[0].text, "データを全て０にします。よろしいですか？");
+    EXPECT_EQ(f.ui.boxes[1].text,
+              "初期化されたデータはプログラムを終了した時にData.iniファイルに書きこまれます");
+    EXPECT_EQ(f.ui.text(Slot::lblMax), "0");
+    EXPECT_EQ(f.game.rec.men, 5); // the run and this run's best stay
+    EXPECT_EQ(f.ini.konkaisaikou, 5);
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
+    f.session.closeRequested();
+    std::vector<std::string> expected(13, "0");
+    expected[1] = "1";
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+}
+
+TEST(statistics, erase_answered_no_changes_nothing) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    f.ui.answers = {duel::answer::no};
+    f.session.command(forms::Command::erase);
+    EXPECT_EQ(f.ui.boxes.size(), 1u);
+    EXPECT_EQ(f.ini.saikouti, 31);
+    EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
+}
+
+// The slots still hold "kazu" and "Label5" after a start-up that stopped before the load;
+// writing them would leave a file the next start rejects.
+TEST(statistics, a_close_after_a_failed_start_up_leaves_the_file_unchanged) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.ui.brokenFiles["hajime.BMP"] = duel::PictureShow::unreadable;
+    f.start();
+    f.session.closeRequested();
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
+}
+
+TEST(statistics, times_played_stops_at_the_16_bit_limit) {
+    StoreFixture f;
+    std::vector<std::string> full = stored;
+    full[1] = "32767";
+    f.folder.write("Data.ini", dataIni(full));
+    f.start();
+    f.session.closeRequested();
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(full));
+}
+
+} // namespace

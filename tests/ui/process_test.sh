@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The game as real processes on an X display with a window manager: a window opened from the menu
+# takes the keyboard at once, the system's request to end saves like the close box, a second copy
+# on the same folder brings the first forward instead of running, and a lock left by a killed
+# copy does not stop the next start.
+# Usage: process_test.sh BUILD_DIR
+set -euo pipefail
+build_dir=$1
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+game_dir="$work/刹那 野"
+mkdir "$game_dir"
+cp "$build_dir/setsuna" "$build_dir"/*.BMP "$game_dir/"
+cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
+export game_dir
+
+timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
+    openbox >/dev/null 2>&1 &
+    sleep 0.5
+    fail() { echo "FAILED: $*" >&2; exit 1; }
+    main_window() { timeout 15 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" | head -1; }
+    start() { QT_QPA_PLATFORM=xcb "$game_dir/setsuna" >/dev/null 2>&1 & game=$!; }
+
+    # Escape typed right after the version information opened closes it.
+    start
+    window=$(main_window) || fail "the game did not show its window"
+    xdotool windowactivate --sync "$window" key alt+m v Escape
+    sleep 0.5
+    ! xdotool search --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null ||
+        fail "Escape did not reach the version information"
+
+    # A false start is played, then SIGTERM: the save runs and the play and the false start count.
+    xdotool windowactivate --sync "$window" key space
+    sleep 0.3
+    xdotool key space
+    timeout 10 xdotool search --sync --onlyvisible --name "^ふらいんぐ！$" >/dev/null ||
+        fail "the false start box did not show"
+    xdotool key Return
+    sleep 0.3
+    kill -TERM $game
+    status=0; wait $game || status=$?
+    [ $status -eq 0 ] || fail "SIGTERM ended the game with status $status"
+    grep -q "^asondakazu=1" "$game_dir/Data.ini" || fail "SIGTERM lost the play: $(cat "$game_dir/Data.ini")"
+    grep -q "^sikirikazu=1" "$game_dir/Data.ini" || fail "SIGTERM lost the false start"
+
+    # A second start on the same folder brings the minimized first copy forward and ends.
+    start; first=$game
+    window=$(main_window) || fail "the game did not show its window"
+    xdotool windowminimize --sync "$window"
+    QT_QPA_PLATFORM=xcb timeout 15 "$game_dir/setsuna" >/dev/null 2>&1 ||
+        fail "the second copy did not end by itself"
+    sleep 0.5
+    shown=$(xdotool search --onlyvisible --name "^刹那野の夕映え$" | wc -l)
+    [ "$shown" -eq 1 ] || fail "$shown main windows on show after the second start"
+    kill -0 $first || fail "the first copy is gone"
+
+    # Killed outright, the first copy leaves its lock behind; the next start takes it over.
+    kill -KILL $first; wait $first || true
+    start
+    main_window >/dev/null || fail "a stale lock stopped the next start"
+    kill -TERM $game; wait $game || true
+    grep -q "^asondakazu=2" "$game_dir/Data.ini" || fail "the last copy did not save"
+'

@@ -1,0 +1,105 @@
+# Sourced by the window tests: the game copied into a fresh folder whose path holds a space and
+# Japanese characters, started under Wine on a private X display with a window manager, and a
+# clean-up that ends every process started here, whatever happens.
+# Arguments of every window test: PROGRAM_DIR STARTING_DATA_INI WINE_PREFIX SCREENSHOT_DIR
+set -euo pipefail
+program_dir=$1
+starting_data_ini=$2
+shots=$4
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine/common.sh"
+wine_use_prefix "$3"
+
+pictures=(hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP)
+work=$(mktemp -d)
+game_dir="$work/刹那野 の夕映え"
+xvfb_pid= wm_pid= game_pid=
+
+end_session() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    wine_stop
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait
+    rm -rf "$work"
+}
+trap end_session EXIT
+
+fail() {
+    {
+        echo "FAILED: $*"
+        echo "--- the game's output:"
+        cat "$work/game.log" 2>/dev/null || true
+    } >&2
+    exit 1
+}
+
+# A display of our own, with a window manager: activating a window and Alt+F4 need one.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    timeout 10 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+    openbox --sm-disable --startup "touch '$work/wm-ready'" >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    timeout 10 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
+        fail "openbox did not start"
+}
+
+# The game folder as a player has it: the program, the pictures but those named, the starting
+# Data.ini.
+copy_game() {
+    mkdir -p "$game_dir"
+    cp "$program_dir/setsuna.exe" "$game_dir/"
+    local picture
+    for picture in "${pictures[@]}"; do
+        [[ " $* " == *" $picture "* ]] || cp "$program_dir/$picture" "$game_dir/"
+    done
+    cp "$starting_data_ini" "$game_dir/Data.ini"
+}
+
+# Starts the game from another folder, so that it must find its files beside itself. A server
+# left by programs that ran with no display would give the game's windows no display.
+start_game() {
+    start_display
+    wine_ensure_prefix
+    wine_stop
+    wine_start_server
+    (cd / && exec timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe") >"$work/game.log" 2>&1 &
+    game_pid=$!
+}
+
+# Prints the id of the shown window with caption $1 once it is there.
+find_window() {
+    timeout 20 xdotool search --sync --all --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
+        fail "no window with the caption \"$1\""
+}
+
+# Sends keys (xdotool key names) to the window $1.
+send_keys() {
+    local window=$1
+    shift
+    xdotool windowactivate --sync "$window" key --clearmodifiers --delay 150 "$@"
+}
+
+# Saves a picture of the window $1 as $2.png in the screenshot folder, for people to look at.
+screenshot() {
+    mkdir -p "$shots"
+    import -window "$1" "$shots/$2.png"
+}
+
+# Prints a checksum of the screen's pixels in the rectangle X Y WIDTH HEIGHT.
+pixels_sum() {
+    import -window root -crop "$3x$4+$1+$2" rgb:- | md5sum
+}
+
+# Waits for the game's end and checks its exit code against $1.
+expect_exit_code() {
+    local code=0
+    wait "$game_pid" || code=$?
+    game_pid=
+    [ "$code" -eq "$1" ] || fail "the game ended with exit code $code, not $1"
+}
+
+expect_unchanged_data_ini() {
+    cmp -s "$starting_data_ini" "$game_dir/Data.ini" || fail "Data.ini changed: $(cat "$game_dir/Data.ini")"
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+namespace win32 {
+
+// The face a window's font family is drawn with: the family itself where Windows has it (a
+// Japanese Windows has "ＭＳ Ｐゴシック"); else, in this order, "MS PGothic", "Meiryo UI",
+// "Yu Gothic UI"; else the system's message font. Gives the face name and character set.
+LOGFONTW faceFor(std::string_view family);
+
+// The fonts one window draws with at one DPI, made as they are first asked for.
+class Fonts {
+  public:
+    explicit Fonts(UINT dpi) : dpi_(dpi) {}
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    HFONT of(const forms::Font& font);
+
+  private:
+    struct Made {
+        forms::Font font;
+        HFONT handle;
+    };
+    UINT dpi_;
+    std::vector<Made> made_;
+};
+
+} // namespace win32

@@ -1,0 +1,410 @@
+#include "win32/form_window.h"
+
+#include "win32/buttons.h"
+#include "win32/dpi.h"
+#include "win32/picture.h"
+#include "win32/text.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr int firstControlId = 100;
+constexpr int iconSide = 32;
+
+DWORD styleOf(const forms::Form& form) {
+    DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (form.frame == forms::Frame::sizable) {
+        style |= WS_THICKFRAME;
+    }
+    if (form.minimizeButton) {
+        style |= WS_MINIMIZEBOX;
+    }
+    if (form.maximizeButton) {
+        style |= WS_MAXIMIZEBOX;
+    }
+    return style;
+}
+
+// A dialog frame also shows no icon in the caption, which is how a window without one looks.
+DWORD exStyleOf(const forms::Form& form) {
+    DWORD exStyle = 0;
+    if (form.frame == forms::Frame::fixedDialog || !form.programIcon) {
+        exStyle |= WS_EX_DLGMODALFRAME;
+    }
+    if (!form.inTaskBar) {
+        exStyle |= WS_EX_TOOLWINDOW;
+    }
+    return exStyle;
+}
+
+DWORD alignmentOf(forms::Align align) {
+    switch (align) {
+    case forms::Align::centre:
+        return SS_CENTER;
+    case forms::Align::right:
+        return SS_RIGHT;
+    case forms::Align::left:
+        break;
+    }
+    return SS_LEFT;
+}
+
+COLORREF colourOf(forms::Colour colour) {
+    switch (colour) {
+    case forms::Colour::black:
+        return RGB(0, 0, 0);
+    case forms::Colour::red:
+        return RGB(255, 0, 0);
+    case forms::Colour::white:
+        return RGB(255, 255, 255);
+    case forms::Colour::grey:
+        return RGB(0x80, 0x80, 0x80);
+    case forms::Colour::windowText:
+        break;
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+// The client area in pixels at dpi, at its place on the screen for a placed window.
+RECT clientRectAt(const forms::Form& form, UINT dpi) {
+    const forms::Twips place{form.placed ? form.placeLeft : 0, form.placed ? form.placeTop : 0,
+                             form.clientWidth, form.clientHeight};
+    return pixelsAt(place, dpi);
+}
+
+int width(const RECT& rect) {
+    return rect.right - rect.left;
+}
+
+int height(const RECT& rect) {
+    return rect.bottom - rect.top;
+}
+
+void registerClass(const std::wstring& className, WNDPROC windowProc) {
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(program, className.c_str(), &windowClass)) {
+        return;
+    }
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = program;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassExW(&windowClass);
+}
+
+BOOL CALLBACK findOtherFormWindow(HWND window, LPARAM search) {
+    auto& [leaving, found] = *reinterpret_cast<std::pair<HWND, bool>*>(search);
+    found = window != leaving && FormWindow::isFormWindow(window);
+    return !found;
+}
+
+// Whether a window of the program other than `leaving` is still there.
+bool otherFormWindowOpen(HWND leaving) {
+    std::pair<HWND, bool> search{leaving, false};
+    EnumThreadWindows(GetCurrentThreadId(), findOtherFormWindow,
+                      reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+} // namespace
+
+FormWindow::~FormWindow() {
+    if (hwnd_ != nullptr) {
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+        DestroyWindow(hwnd_);
+    }
+}
+
+bool FormWindow::isFormWindow(HWND window) {
+    return GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(windowProc);
+}
+
+void FormWindow::create(const std::wstring& className, HMENU menu) {
+    registerClass(className, windowProc);
+    const DWORD style = styleOf(form_);
+    const DWORD exStyle = exStyleOf(form_);
+    dpi_ = systemDpi();
+    const RECT outer = windowRectAround(clientRectAt(form_, dpi_), style, exStyle, menu, dpi_);
+    const int left = form_.placed ? outer.left : CW_USEDEFAULT;
+    const int top = form_.placed ? outer.top : CW_USEDEFAULT;
+    CreateWindowExW(exStyle, className.c_str(), wide(form_.caption).c_str(), style, left, top,
+                    width(outer), height(outer), nullptr, menu, GetModuleHandleW(nullptr), this);
+    fonts_ = std::make_unique<Fonts>(dpi_);
+    createControls();
+    setIcons();
+    fitToDpi(dpiOf(hwnd_));
+    // The focus rectangle shows from the start, not only once a key has been pressed.
+    SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
+void FormWindow::createControls() {
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    int id = firstControlId;
+    for (const forms::Control& control : form_.controls) {
+        HWND window = nullptr;
+        const auto menuId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++));
+        if (control.kind == forms::Kind::label && !control.hidden) {
+            window = CreateWindowExW(0, L"STATIC", wide(control.text).c_str(),
+                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX |
+                                         alignmentOf(control.align),
+                                     0, 0, 0, 0, hwnd_, menuId, program, nullptr);
+        } else if (control.kind == forms::Kind::button) {
+            const bool answersKeys = form_.okAnswersEnterAndEscape && control.name == form_.okButton;
+            window = CreateWindowExW(
+                0, L"BUTTON", wide(control.text).c_str(),
+                WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE |
+                    (answersKeys ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                0, 0, 0, 0, hwnd_,
+                answersKeys ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)) : menuId,
+                program, nullptr);
+            answerEnterAsSpace(window);
+            if (focusTarget_ == nullptr) {
+                focusTarget_ = window;
+            }
+        }
+        controls_.push_back(window);
+    }
+}
+
+void FormWindow::setIcons() {
+    if (!form_.programIcon) {
+        return;
+    }
+    bigIcon_ = programIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = programIcon(GetSystemMetrics(SM_CXSMICON));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+}
+
+void FormWindow::layOut() {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (const HWND window = controls_[i]) {
+            const forms::Control& control = form_.controls[i];
+            const RECT box = pixelsAt(control.place, dpi_);
+            SetWindowPos(window, nullptr, box.left, box.top, width(box), height(box),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->of(control.font)),
+                         FALSE);
+        }
+    }
+    pictureIcon_ = programIcon(scaled(iconSide, dpi_));
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// Lays the window out for the DPI of its monitor and gives its client area the table's size
+// there. A menu bar that wraps onto a second line is taken into account by measuring.
+void FormWindow::fitToDpi(UINT dpi) {
+    const std::unique_ptr<Fonts> old = std::move(fonts_);
+    fonts_ = std::make_unique<Fonts>(dpi);
+    dpi_ = dpi;
+    layOut();
+    const RECT client = clientRectAt(form_, dpi_);
+    const RECT outer = windowRectAround(client, GetWindowLongW(hwnd_, GWL_STYLE),
+                                        GetWindowLongW(hwnd_, GWL_EXSTYLE),
+                                        GetMenu(hwnd_) != nullptr, dpi_);
+    const UINT move = form_.placed ? 0 : SWP_NOMOVE;
+    SetWindowPos(hwnd_, nullptr, outer.left, outer.top, width(outer), height(outer),
+                 move | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT got;
+    GetClientRect(hwnd_, &got);
+    if (width(got) != width(client) || height(got) != height(client)) {
+        SetWindowPos(hwnd_, nullptr, 0, 0, width(outer) + width(client) - width(got),
+                     height(outer) + height(client) - height(got),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+// Windows suggests the place and size for the new DPI; the controls and fonts follow.
+void FormWindow::moveToDpi(UINT dpi, const RECT& suggested) {
+    const std::unique_ptr<Fonts> old = std::move(fonts_);
+    fonts_ = std::make_unique<Fonts>(dpi);
+    dpi_ = dpi;
+    layOut();
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, width(suggested),
+                 height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::open() {
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+    SetForegroundWindow(hwnd_);
+}
+
+void FormWindow::bringForward() {
+    if (IsIconic(hwnd_)) {
+        ShowWindow(hwnd_, SW_RESTORE);
+    }
+    SetForegroundWindow(hwnd_);
+}
+
+HWND FormWindow::control(std::string_view name) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (form_.controls[i].name == name) {
+            return controls_[i];
+        }
+    }
+    return nullptr;
+}
+
+void FormWindow::setControlText(std::string_view name, const std::string& text) {
+    SetWindowTextW(control(name), wide(text).c_str());
+}
+
+void FormWindow::focus(HWND control) {
+    focusTarget_ = control;
+    if (GetActiveWindow() == hwnd_ && GetFocus() != control) {
+        SetFocus(control);
+    }
+}
+
+// The whole client area: a picture that grew or shrank leaves nothing of the old one behind.
+void FormWindow::repaintPictures() {
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    UpdateWindow(hwnd_);
+}
+
+void FormWindow::clicked(const forms::Control& button) {
+    if (button.name == form_.okButton) {
+        closeRequested();
+    }
+}
+
+void FormWindow::closeRequested() {
+    DestroyWindow(hwnd_);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        self->destroyed();
+        // The program ends when its last window has closed.
+        if (!otherFormWindowOpen(window)) {
+            PostQuitMessage(0);
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->dispatch(message, wParam, lParam);
+}
+
+LRESULT FormWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+        return colourLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_COMMAND:
+        if (lParam != 0) {
+            controlCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            return 0;
+        }
+        // Enter and Escape, from the dialog manager, as IDOK and IDCANCEL from no control.
+        if ((LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) &&
+            form_.okAnswersEnterAndEscape) {
+            closeRequested();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        closeRequested();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focused = GetFocus();
+            if (focused != nullptr && IsChild(hwnd_, focused)) {
+                focusTarget_ = focused;
+            }
+        }
+        break;
+    case WM_SETFOCUS:
+        if (focusTarget_ != nullptr) {
+            SetFocus(focusTarget_);
+        }
+        return 0;
+    case WM_DPICHANGED:
+        moveToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
+    return handle(message, wParam, lParam);
+}
+
+void FormWindow::controlCommand(WORD code, HWND from) {
+    if (code != BN_CLICKED) {
+        return;
+    }
+    if (const forms::Control* button = controlOf(from)) {
+        clicked(*button);
+    }
+}
+
+const forms::Control* FormWindow::controlOf(HWND window) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i] == window) {
+            return &form_.controls[i];
+        }
+    }
+    return nullptr;
+}
+
+LRESULT FormWindow::colourLabel(HDC dc, HWND label) {
+    const forms::Control* control = controlOf(label);
+    SetTextColor(dc, colourOf(control ? control->colour : forms::Colour::windowText));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void FormWindow::paint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(hwnd_, &paint);
+    for (const forms::Control& control : form_.controls) {
+        if (control.kind == forms::Kind::picture) {
+            paintPicture(dc, control, pixelsAt(control.place, dpi_));
+        } else if (control.kind == forms::Kind::line) {
+            const RECT line{scaled(forms::pixels(control.place.left), dpi_),
+                            scaled(forms::pixels(control.place.top), dpi_),
+                            scaled(forms::pixels(control.place.left + control.place.width), dpi_),
+                            scaled(forms::pixels(control.place.top), dpi_) +
+                                scaled(control.place.height, dpi_)};
+            const HBRUSH brush = CreateSolidBrush(colourOf(control.colour));
+            FillRect(dc, &line, brush);
+            DeleteObject(brush);
+        }
+    }
+    EndPaint(hwnd_, &paint);
+}
+
+void FormWindow::paintPicture(HDC dc, const forms::Control& picture, const RECT& box) {
+    RECT inside = box;
+    if (picture.border == forms::Border::sunken) {
+        DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    }
+    if (picture.content == forms::Content::programIcon) {
+        if (pictureIcon_) {
+            DrawIconEx(dc, inside.left, inside.top, pictureIcon_.get(), 0, 0, 0, nullptr,
+                       DI_NORMAL);
+        }
+    } else if (const HBITMAP shown = pictureOf(picture)) {
+        drawPicture(dc, shown, {inside.left, inside.top}, dpi_);
+    }
+}
+
+} // namespace win32

@@ -1,0 +1,181 @@
+#include "win32/main_window.h"
+
+#include "forms/main_form.h"
+#include "win32/buttons.h"
+#include "win32/menu.h"
+#include "win32/message_box.h"
+#include "win32/single_game.h"
+
+namespace win32 {
+
+namespace {
+
+// Posted by the wake-up's thread. Clear of WM_USER and WM_USER + 1, which the dialog manager
+// sends to a window as DM_GETDEFID and DM_SETDEFID.
+constexpr UINT wakeMessage = WM_APP + 1;
+
+std::size_t indexOf(duel::Slot slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+const forms::Control* controlShowing(duel::Slot slot) {
+    for (const forms::Control& control : forms::form1.controls) {
+        if (control.slot == slot) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MainWindow::MainWindow(duel::RandomSource& random, stats::Counters& counters, SingleGame& game,
+                       std::string programFolder)
+    : FormWindow(forms::form1), session_(*this, random, counters), game_(game),
+      programFolder_(std::move(programFolder)) {
+    for (const forms::Control& control : forms::form1.controls) {
+        if (control.slot != duel::Slot::none) {
+            slotTexts_[indexOf(control.slot)] = std::string(control.text);
+        }
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start() {
+    create(game_.windowClass(), buildMenuBar(forms::menuBar));
+    wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
+    actOnPressDown(button(duel::Button::cmdKiru),
+                   [this](duel::Instant at) { answered(session_.strikePressed(at)); });
+    picture_ = drawBuiltInPicture();
+    session_.load(programFolder_);
+    answered(session_.nextWake());
+    open();
+}
+
+void MainWindow::setText(duel::Slot slot, const std::string& text) {
+    slotTexts_[indexOf(slot)] = text;
+    if (const forms::Control* shown = controlShowing(slot)) {
+        setControlText(shown->name, text);
+    }
+}
+
+std::string MainWindow::text(duel::Slot slot) const {
+    return slotTexts_[indexOf(slot)];
+}
+
+duel::PictureShow MainWindow::showPicture(const std::string& path) {
+    const duel::PictureShow result = readPicture(path, picture_);
+    if (result == duel::PictureShow::shown) {
+        repaintPictures(); // the signal must be on the screen now
+    }
+    return result;
+}
+
+std::int16_t MainWindow::messageBox(const std::string& text, const std::string& title,
+                                    duel::BoxButtons buttons) {
+    return showMessageBox(hwnd(), text, title, buttons);
+}
+
+void MainWindow::setEnabled(duel::Button which, bool enabled) {
+    EnableWindow(button(which), enabled);
+    settleFocus();
+}
+
+void MainWindow::showStatistics(const stats::Counters& counters) {
+    informationWindows_.showStatistics(counters);
+}
+
+void MainWindow::showInformation(forms::FormId form) {
+    informationWindows_.show(form);
+}
+
+void MainWindow::quit(int exitCode) {
+    ExitProcess(static_cast<UINT>(exitCode));
+}
+
+HBITMAP MainWindow::pictureOf(const forms::Control&) const {
+    return picture_.get();
+}
+
+void MainWindow::clicked(const forms::Control& clicked) {
+    // "見切ったぁ！" has already acted when it went down.
+    if (clicked.name == "cmdStart") {
+        answered(session_.startClicked(steadyNow()));
+    }
+}
+
+void MainWindow::closeRequested() {
+    closeGame();
+    DestroyWindow(hwnd());
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case wakeMessage:
+        woken();
+        return 0;
+    case WM_COMMAND:
+        if (const auto command = menuCommand(LOWORD(wParam))) {
+            answered(session_.command(*command));
+            return 0;
+        }
+        break;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        // Windows is logging off: the process ends once this returns.
+        if (wParam) {
+            closeGame();
+        }
+        return 0;
+    }
+    return FormWindow::handle(message, wParam, lParam);
+}
+
+// Every answer of the core re-arms the wake-up or switches it off, and the keyboard goes to
+// the button that can act.
+void MainWindow::answered(duel::Wake wake) {
+    wake_->set(wake);
+    settleFocus();
+}
+
+// A wake-up the timer's slack brought early is just armed again; one for a clock that has
+// stopped since it was posted is dropped.
+void MainWindow::woken() {
+    const duel::Wake armed = wake_->armedFor();
+    if (!armed) {
+        return;
+    }
+    const duel::Instant now = steadyNow();
+    if (now < *armed) {
+        wake_->set(armed);
+        return;
+    }
+    answered(session_.woken(now));
+}
+
+// The save runs once, however the window is closed.
+void MainWindow::closeGame() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    session_.closeRequested();
+    wake_->set(std::nullopt);
+    game_.release();
+}
+
+// A keyboard player never needs the mouse: the focus follows the one button that can act,
+// "勝負！" between rounds and "見切ったぁ！" while a round runs.
+void MainWindow::settleFocus() {
+    const HWND start = button(duel::Button::cmdStart);
+    const HWND kiru = button(duel::Button::cmdKiru);
+    focus(IsWindowEnabled(kiru) && !IsWindowEnabled(start) ? kiru : start);
+}
+
+HWND MainWindow::button(duel::Button which) const {
+    return control(which == duel::Button::cmdStart ? "cmdStart" : "cmdKiru");
+}
+
+} // namespace win32
