@@ -24,9 +24,7 @@ struct Game {
     Instant now{};
 
     RoundClock& clock(Clock which) { return clocks[static_cast<std::size_t>(which)]; }
-    const RoundClock& clock(Clock which) const {
-        return clocks[static_cast<std::size_t>(which)];
-    }
+    const RoundClock& clock(Clock which) const { return clocks[static_cast<std::size_t>(which)]; }
 };
 
 // Switches a clock on (counting from the event's instant) or off.

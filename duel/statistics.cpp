@@ -35,8 +35,8 @@ void Statistics::save(Game& game) {
 }
 
 void Statistics::erase(Game& game) {
-    game.rec.ret = game.ui.messageBox("データを全て０にします。よろしいですか？", "確認",
-                                      BoxButtons::yesNo);
+    game.rec.ret =
+        game.ui.messageBox("データを全て０にします。よろしいですか？", "確認", BoxButtons::yesNo);
     if (game.rec.ret != answer::yes) {
         return;
     }

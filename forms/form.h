@@ -91,6 +91,7 @@ struct Control {
     bool hidden = false;
     Slot slot = Slot::none;
     Content content = Content::none;
+    bool takesClicks = true; // false for a disabled control that lets clicks through
 };
 
 // The frame around a window's client area.

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSETSUNA_FUZZ=ON -DSETSUNA_TESTS=OFF
+    -DSETSUNA_FUZZ=ON -DSETSUNA_TESTS=OFF -DSETSUNA_QT=OFF
 cmake --build "$build" --target profile_fuzz
 
 # Inputs the fuzzer finds go to a scratch folder, so the seed corpus stays as written.

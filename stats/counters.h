@@ -26,7 +26,9 @@ struct StoredCounter {
     std::int16_t& (*field)(Counters&);
 
     std::int16_t& of(Counters& counters) const { return field(counters); }
-    std::int16_t of(const Counters& counters) const { return field(const_cast<Counters&>(counters)); }
+    std::int16_t of(const Counters& counters) const {
+        return field(const_cast<Counters&>(counters));
+    }
 };
 
 namespace detail {

@@ -2,6 +2,7 @@
 
 #include "forms/main_form.h"
 #include "ui/about_window.h"
+#include "ui/form_view.h"
 #include "ui/game_button.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
@@ -25,22 +26,6 @@ QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QRect pixelBox(const forms::Twips& place) {
-    return twips(place.left, place.top, place.width, place.height);
-}
-
-Qt::Alignment alignment(forms::Align align) {
-    switch (align) {
-    case forms::Align::centre:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case forms::Align::right:
-        return Qt::AlignRight | Qt::AlignTop;
-    case forms::Align::left:
-        break;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 const QSize clientArea{forms::pixels(forms::form1.clientWidth),
                        forms::pixels(forms::form1.clientHeight)};
 
@@ -53,9 +38,7 @@ Form1::Form1(stats::Counters& ini, duel::RandomSource& random, std::string progr
     setObjectName(qt(forms::form1.name));
     setWindowTitle(qt(forms::form1.caption));
     setWindowIcon(programIcon());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(frameFlags(forms::form1));
     setFont(defaultFont());
     buildMenu();
     auto* central = new QWidget(this);
@@ -71,41 +54,25 @@ Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget* canvas) {
     for (const forms::Control& control : forms::form1Controls) {
-        QWidget* made = nullptr;
         if (control.kind == forms::Kind::button) {
-            auto* button = new GameButton(qt(control.text), canvas);
-            button->setGeometry(pixelBox(control.place));
+            auto* button = new GameButton(canvas);
+            placeButton(button, control);
             (control.name == "cmdStart" ? cmdStart_ : cmdKiru_) = button;
-            made = button;
-        } else if (control.kind == forms::Kind::picture) {
-            imgSiai_ = new QLabel(canvas);
-            imgSiai_->setAttribute(Qt::WA_TransparentForMouseEvents); // takes no clicks
-            imgSiai_->move(pixelBox(control.place).topLeft());
-            const QPixmap builtIn(QStringLiteral(":/art/builtin.png"));
-            imgSiai_->setPixmap(builtIn);
-            imgSiai_->resize(builtIn.isNull() ? pixelBox(control.place).size() : builtIn.size());
-            made = imgSiai_;
-        } else if (control.hidden) {
-            auto* label = new QLabel(qt(control.text), canvas);
-            label->hide();
-            slots_[control.slot] = label;
-            made = label;
-        } else {
-            QLabel* label = placeLabel(canvas, pixelBox(control.place), qt(control.text),
-                                       gothic(control.font.points), alignment(control.align));
-            if (control.slot != forms::Slot::none) {
-                slots_[control.slot] = label;
-            }
-            made = label;
+            continue;
         }
-        made->setObjectName(qt(control.name));
+        QWidget* made = placeControl(canvas, control);
+        made->setAttribute(Qt::WA_TransparentForMouseEvents, !control.takesClicks);
+        if (control.slot != forms::Slot::none) {
+            slots_[control.slot] = static_cast<QLabel*>(made);
+        }
+        if (control.kind == forms::Kind::picture) {
+            imgSiai_ = static_cast<QLabel*>(made);
+        }
     }
     // The start acts on the click; the strike acts on the way down, because a click's release
     // comes some 100 ms later, about two ticks, which would be added to every reaction.
-    connect(cmdStart_, &QPushButton::clicked, this,
-            [this] { arm(session_.startClicked(now_())); });
-    connect(cmdKiru_, &QPushButton::pressed, this,
-            [this] { arm(session_.strikePressed(now_())); });
+    connect(cmdStart_, &QPushButton::clicked, this, [this] { arm(session_.startClicked(now_())); });
+    connect(cmdKiru_, &QPushButton::pressed, this, [this] { arm(session_.strikePressed(now_())); });
     setTabOrder(cmdStart_, cmdKiru_);
     cmdStart_->setFocus();
 }

@@ -54,9 +54,9 @@ QPushButton* addButton(QMessageBox& box, const ButtonRow& row) {
 // in view, as Windows sizes its own message boxes.
 void fitTitle(QMessageBox& box, const QString& title) {
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(boxWidthForTitle(title), 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(boxWidthForTitle(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            grid->rowCount(), 0, 1, grid->columnCount());
     }
 }
 

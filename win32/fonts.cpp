@@ -74,7 +74,10 @@ HFONT Fonts::of(const forms::Font& font) {
         }
     }
     LOGFONTW face = faceFor(font.family);
-    face.lfHeight = -static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
+    // By the cell's height rather than the em's: the layout was made for a face whose cell is
+    // its em, one line of text per line of the boxes; any other face then keeps its lines
+    // inside the boxes too, only drawn a little smaller.
+    face.lfHeight = static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
     face.lfWidth = 0;
     face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     face.lfItalic = FALSE;

@@ -1,10 +1,9 @@
 #include "assets/draw/pictures.h"
 
-#include "duel/picture_files.h"
-
 #include "assets/draw/marks.h"
 #include "assets/draw/scene.h"
 #include "assets/draw/swordsman.h"
+#include "duel/picture_files.h"
 
 namespace art {
 

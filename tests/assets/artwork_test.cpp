@@ -150,8 +150,8 @@ TEST(resources, builtin_picture_and_icon_are_compiled_in) {
 TEST(data_ini, starts_with_the_thirteen_counters_at_zero_in_crlf_lines) {
     QByteArray expected = "[Data]\r\n";
     for (const stats::StoredCounter& counter : stats::storedCounters) {
-        expected += QByteArray(counter.key.data(), static_cast<qsizetype>(counter.key.size())) +
-                    "=0\r\n";
+        expected +=
+            QByteArray(counter.key.data(), static_cast<qsizetype>(counter.key.size())) + "=0\r\n";
     }
     EXPECT_EQ(readAll(assetsDir + "/Data.ini"), expected);
 }

@@ -1,7 +1,7 @@
+#include "duel/mode.h"
 #include "duel/press.h"
 #include "duel/round.h"
 #include "progression/lines.h"
-#include "duel/mode.h"
 #include "tests/support/fake_front_end.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TEST(lines, a_round_keeps_the_lines_chosen_at_its_start) {
     f.ui.texts[Slot::lblSyougou] = "剣豪";
     f.random.signalTimes = {5, 5};
     f.startAndTick(58);
-    duel::press(f.game);                                        // clash
+    duel::press(f.game);                                 // clash
     duel::changeMode(f.game, progression::Mode::normal); // title back to 素浪人
     f.ui.boxes.clear();
     f.tickClash(51);

@@ -1,6 +1,6 @@
 #include "duel/display.h"
-#include "progression/ladder.h"
 #include "duel/mode.h"
+#include "progression/ladder.h"
 #include "tests/support/fake_front_end.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "duel/mode.h"
 #include "duel/press.h"
 #include "duel/round.h"
-#include "duel/mode.h"
 #include "tests/support/fake_front_end.h"
 
 #include <gtest/gtest.h>

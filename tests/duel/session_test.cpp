@@ -24,7 +24,7 @@ TEST(session, late_and_merged_wake_ups_lose_no_tick_and_are_never_early) {
     f.random.signalTimes = {8};
     f.session.startClicked(t0);
     const std::pair<Instant, int> wakes[] = {
-        {t0 + 54'999'999ns, 0},  {t0 + 55ms, 1},     {t0 + 56ms, 1},     {t0 + 600ms, 10},
+        {t0 + 54'999'999ns, 0},   {t0 + 55ms, 1},   {t0 + 56ms, 1},   {t0 + 600ms, 10},
         {t0 + 604'999'999ns, 10}, {t0 + 605ms, 11}, {t0 + 3000ms, 54}};
     for (const auto& [now, expected] : wakes) {
         const duel::Wake next = f.session.woken(now);
@@ -51,11 +51,8 @@ TEST(session, a_strike_runs_the_ticks_due_at_its_instant_before_it_is_judged) {
         double at;
         const char* title;
     } rows[] = {
-        {29.9, "ふらいんぐ！"},
-        {30.0, "勝利！"},
-        {37.9, "勝利！"},
-        {39.0, "敗れたり…"},
-        {40.0, "敗れたり…"},
+        {29.9, "ふらいんぐ！"}, {30.0, "勝利！"},    {37.9, "勝利！"},
+        {39.0, "敗れたり…"},    {40.0, "敗れたり…"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.at);

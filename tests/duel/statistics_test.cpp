@@ -46,9 +46,7 @@ struct StoreFixture {
         ui.texts[Slot::lblAsondakazu] = "Label5";
         ui.texts[Slot::lblSyougou] = "素浪人";
     }
-    void start() {
-        session.load(folder.folder());
-    }
+    void start() { session.load(folder.folder()); }
 };
 
 TEST(statistics, load_fills_the_counters_and_their_slots) {

@@ -8,10 +8,9 @@ namespace {
 
 TEST(tables, a_rung_is_found_only_on_its_streak) {
     const std::pair<std::int16_t, const char*> rows[] = {
-        {3, nullptr},   {4, "旗本"},           {5, nullptr},
-        {19, nullptr},  {20, "仕事人"},        {21, nullptr},
-        {99, nullptr},  {100, "川向こうの兄さん"}, {101, nullptr},
-        {-1, nullptr},  {32767, nullptr},
+        {3, nullptr},   {4, "旗本"},   {5, nullptr},     {19, nullptr},
+        {20, "仕事人"}, {21, nullptr}, {99, nullptr},    {100, "川向こうの兄さん"},
+        {101, nullptr}, {-1, nullptr}, {32767, nullptr},
     };
     for (const auto& [streak, title] : rows) {
         SCOPED_TRACE(streak);

@@ -1,3 +1,5 @@
+#include "forms/main_form.h"
+#include "forms/menu.h"
 #include "tests/support/box_responder.h"
 #include "tests/support/fixed_random.h"
 #include "tests/support/program_folder.h"
@@ -7,9 +9,12 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <span>
 
 using duel::Clock;
 using duel::Slot;
@@ -90,6 +95,63 @@ TEST_F(MainWindowTest, controls_sit_at_their_places_with_their_texts_and_fonts) 
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The window is rendered from the shared table that the Windows front end renders too; the
+// literal places above pin the table itself.
+TEST_F(MainWindowTest, every_control_is_rendered_as_the_main_window_table_gives_it) {
+    open();
+    const std::map<std::string_view, std::string> rewrittenAtStartUp = {{"lblMode", "mode: normal"},
+                                                                        {"lblMiss", "miss: 0"}};
+    for (const forms::Control& control : forms::form1Controls) {
+        SCOPED_TRACE(std::string(control.name));
+        auto* widget = form->findChild<QWidget*>(QString::fromUtf8(control.name.data()));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->isVisible(), !control.hidden);
+        EXPECT_EQ(widget->testAttribute(Qt::WA_TransparentForMouseEvents), !control.takesClicks);
+        if (control.hidden || control.kind == forms::Kind::picture) {
+            continue;
+        }
+        const forms::Twips& place = control.place;
+        EXPECT_EQ(widget->geometry(),
+                  QRect(place.left / 15, place.top / 15, place.width / 15, place.height / 15));
+        EXPECT_EQ(widget->font().family().toStdString(), control.font.family);
+        EXPECT_EQ(widget->font().pixelSize(), std::lround(control.font.points * 96 / 72));
+        const auto rewritten = rewrittenAtStartUp.find(control.name);
+        const std::string text =
+            rewritten != rewrittenAtStartUp.end() ? rewritten->second : std::string(control.text);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            EXPECT_EQ(label->text().toStdString(), text);
+            const Qt::Alignment expected = control.align == forms::Align::centre  ? Qt::AlignHCenter
+                                           : control.align == forms::Align::right ? Qt::AlignRight
+                                                                                  : Qt::AlignLeft;
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, expected);
+        } else {
+            EXPECT_EQ(qobject_cast<QPushButton*>(widget)->text().toStdString(), text);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, the_menu_is_the_shared_menu_tree) {
+    open();
+    const auto check = [](auto& self, const QList<QAction*>& actions,
+                          std::span<const forms::MenuEntry> entries) -> void {
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const forms::MenuEntry& entry = entries[i];
+            SCOPED_TRACE(std::string(entry.name));
+            QAction* action = actions[static_cast<qsizetype>(i)];
+            EXPECT_EQ(action->text().toStdString(), entry.caption);
+            EXPECT_EQ(action->menu() != nullptr, entry.command == forms::Command::submenu);
+            if (action->menu()) {
+                EXPECT_EQ(action->menu()->objectName().toStdString(), entry.name);
+                self(self, action->menu()->actions(), entry.entries);
+            } else {
+                EXPECT_EQ(action->objectName().toStdString(), entry.name);
+            }
+        }
+    };
+    check(check, form->menuBar()->actions(), forms::menuBar);
 }
 
 TEST_F(MainWindowTest, resizing_moves_and_scales_nothing) {

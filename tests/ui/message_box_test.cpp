@@ -34,9 +34,9 @@ TEST(message_box, each_game_box_is_wide_enough_for_its_title) {
     QWidget window;
     window.resize(257, 293);
     window.show();
-    for (const char* title : {"勝利！", "ふらいんぐ！", "敗れたり…", "げえむおうばあ", "エラー",
-                              "モード変更の確認", "消去について", "メッセージ", "ボーナス",
-                              "お知らせ", "おめでとう", "確認"}) {
+    for (const char* title :
+         {"勝利！", "ふらいんぐ！", "敗れたり…", "げえむおうばあ", "エラー", "モード変更の確認",
+          "消去について", "メッセージ", "ボーナス", "お知らせ", "おめでとう", "確認"}) {
         SCOPED_TRACE(title);
         BoxWatch watch;
         const QString caption = QString::fromUtf8(title);

@@ -87,9 +87,9 @@ screenshot() {
     import -window "$1" "$shots/$2.png"
 }
 
-# Prints a checksum of the screen's pixels in the rectangle X Y WIDTH HEIGHT.
+# Prints a checksum of the pixels of window $1 in the rectangle X Y WIDTH HEIGHT inside it.
 pixels_sum() {
-    import -window root -crop "$3x$4+$1+$2" rgb:- | md5sum
+    import -window "$1" -crop "$4x$5+$2+$3" rgb:- | md5sum
 }
 
 # Waits for the game's end and checks its exit code against $1.

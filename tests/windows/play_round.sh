@@ -7,10 +7,10 @@ plays_before=$(grep -oP '^asondakazu=\K[0-9]+' "$game_dir/Data.ini")
 start_game
 main=$(find_window "刹那野の夕映え")
 
-# The picture area: 150 × 150 pixels at (16, 24) in the client area, which lies below the menu bar
-# at the bottom of the window.
+# The picture area: 150 × 150 pixels at (16, 24) in the 257 × 274 client area, which lies below the
+# menu bar at the bottom of the window.
 eval "$(xdotool getwindowgeometry --shell "$main")"
-picture=("$((X + 16))" "$((Y + HEIGHT - 274 + 24))" 150 150)
+picture=("$main" 16 "$((HEIGHT - 274 + 24))" 150 150)
 idle=$(pixels_sum "${picture[@]}")
 
 send_keys "$main" space
