@@ -96,10 +96,12 @@ Window betweenRounds(Meter& meter, milliseconds span) {
 // A false start opens "仕切りなおし！" after the press has switched both clocks off; the box
 // is held open while the meter runs, from a moment after it has been drawn.
 Window withBoxOpen(GameUnderTest& game, Meter& meter, milliseconds span) {
-    constexpr milliseconds settle(200);
+    const milliseconds settle(200);
     Window window;
     game.answerer.think = settle + span;
-    game.answerer.onShown = [&meter] { QTimer::singleShot(settle, [&meter] { meter.start(); }); };
+    game.answerer.onShown = [&meter, settle] {
+        QTimer::singleShot(settle, [&meter] { meter.start(); });
+    };
     game.answerer.beforeAnswer = [&] { window = meter.stop(); };
     game.start(8);
     game.press();

@@ -107,7 +107,8 @@ std::string signedCount(std::int64_t count) {
 
 void report(const Scenario& scenario, const std::string& name, const TickRun& run, Report& out) {
     const Distribution lateness = describe(run.latenessMs);
-    const bool neverEarly = lateness.count == 0 || lateness.min >= 0;
+    // A wake-up that runs no tick came before the tick it was armed for.
+    const bool neverEarly = (lateness.count == 0 || lateness.min >= 0) && run.emptyWakeUps == 0;
     const std::string figures = fixed(lateness.median, 3) + " / " + fixed(lateness.p99, 3) + " / " +
                                 fixed(lateness.max, 3) + " ms (min " + fixed(lateness.min, 3) +
                                 ", " + std::to_string(lateness.count) + " ticks)";
@@ -159,12 +160,12 @@ std::vector<LatenessGoal> measureTickAccuracy(std::chrono::seconds length, Repor
     out.addNote("Tick accuracy: one first round of the real Form1 per scenario (signal time 8), "
                 "woken by its own one-shot timer on the steady clock and watched through "
                 "Session::watchWakes. Lateness: each tick the wake-up ran, the instant the "
-                "wake-up was handed in less the tick's due time (origin + n × 55 ms). The count "
-                "is checked at every wake-up: the ticks run must equal those due at the instant "
-                "handed in and at the steady clock read as the watch is called, and go on from "
-                "the count the wake-up before left. The naive clock, a repeating 55 ms QTimer of "
-                "the default type whose events are counted, runs beside it in the same event "
-                "loop.");
+                "wake-up was handed in less the tick's due time (origin + n × 55 ms); a wake-up "
+                "that runs no tick counts as early. The count is checked at every wake-up: the "
+                "ticks run must lie between those due at the instant handed in and at the steady "
+                "clock read as the watch is called, and go on from the count the wake-up before "
+                "left. The naive clock, a repeating 55 ms QTimer of the default type whose "
+                "events are counted, runs beside it in the same event loop.");
     return goals;
 }
 

@@ -11,6 +11,7 @@
 #include <windows.h>
 #else
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,7 +245,19 @@ void syncFolderOf(const std::string& path) {
         ::fsync(descriptor.get());
 }
 
-bool saveBytes(const std::string& path, std::string_view bytes) {
+// A Data.ini that is a link (into a synchronised folder, say) is saved where the link points,
+// so that it stays a link.
+std::string linkTarget(const std::string& path) {
+    char* const resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+bool saveBytes(const std::string& link, std::string_view bytes) {
+    const std::string path = linkTarget(link);
     // Opened only to learn that we may write it: a rename would replace even a read-only file.
     const Descriptor old(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
     if (!old && errno != ENOENT)
@@ -294,10 +307,7 @@ bool writeProfileStrings(const std::string& path, std::string_view section,
     const std::optional<std::string> old = readBytes(path);
     if (!old || !canRewriteProfile(*old))
         return false;
-    std::string bytes = *old;
-    for (const ProfileEntry& entry : entries)
-        bytes = withProfileValue(bytes, section, entry.key, entry.value);
-    return saveBytes(path, bytes);
+    return saveBytes(path, withProfileValues(*old, section, entries));
 }
 
 } // namespace stats

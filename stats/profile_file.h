@@ -3,6 +3,8 @@
 // Values of a profile file on disk, read or written the way the Windows profile functions do
 // it. Paths are UTF-8. The file is read anew on every call.
 
+#include "stats/profile_text.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,11 +26,6 @@ std::vector<std::string> readProfileStrings(const std::string& path, std::string
 // file is then left exactly as it was.
 bool writeProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
-
-struct ProfileEntry {
-    std::string_view key;
-    std::string value;
-};
 
 // Stores every entry, in order, in one replacement of the file: a crash leaves all of them or
 // none, never a file that mixes the old values with the new.

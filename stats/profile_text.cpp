@@ -135,21 +135,39 @@ std::size_t valueStart(std::string_view file, const Line& line) {
     return at;
 }
 
-std::string replaceValue(std::string_view file, const Line& line, std::string_view value) {
-    std::string out(file.substr(0, valueStart(file, line)));
-    out += value;
-    out += line.terminated() ? file.substr(line.end, line.next - line.end) : newLine;
-    out += file.substr(line.next);
-    return out;
+// The bytes [begin, end) of the file replaced by text.
+struct Edit {
+    std::size_t begin;
+    std::size_t end;
+    std::string text;
+};
+
+// A key line's new value; an unterminated last line gains a line end.
+Edit valueEdit(std::string_view file, const Line& line, std::string_view value) {
+    std::string text(value);
+    text += line.terminated() ? file.substr(line.end, line.next - line.end) : newLine;
+    return {valueStart(file, line), line.next, std::move(text)};
 }
 
-std::string insertAfter(std::string_view file, const Line& line, std::string_view newLines) {
-    std::string out(file.substr(0, line.next));
-    if (!line.terminated())
-        out += newLine;
-    out += newLines;
-    out += file.substr(line.next);
-    return out;
+// One value to store under each name: storing a name twice leaves the later value in the
+// earlier one's line.
+struct Store {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::vector<Store> distinctStores(std::span<const ProfileEntry> entries) {
+    std::vector<Store> stores;
+    for (const ProfileEntry& entry : entries) {
+        const std::string_view key = trimSpaces(entry.key);
+        const auto same = std::ranges::find_if(
+            stores, [&](const Store& store) { return sameName(store.key, key); });
+        if (same != stores.end())
+            same->value = entry.value;
+        else
+            stores.push_back({key, entry.value});
+    }
+    return stores;
 }
 
 std::string keyLine(std::string_view key, std::string_view value) {
@@ -161,7 +179,7 @@ std::string keyLine(std::string_view key, std::string_view value) {
 }
 
 std::string appendSection(std::string_view file, std::string_view section,
-                          std::string_view keyLine) {
+                          std::string_view keyLines) {
     std::string out(file);
     if (endsOpen(file))
         out += newLine;
@@ -169,7 +187,7 @@ std::string appendSection(std::string_view file, std::string_view section,
     out += section;
     out += ']';
     out += newLine;
-    out += keyLine;
+    out += keyLines;
     return out;
 }
 
@@ -218,16 +236,52 @@ bool canRewriteProfile(std::string_view file) {
 
 std::string withProfileValue(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value) {
+    const ProfileEntry entry{key, std::string(value)};
+    return withProfileValues(file, section, {&entry, 1});
+}
+
+std::string withProfileValues(std::string_view file, std::string_view section,
+                              std::span<const ProfileEntry> entries) {
     if (!canRewriteProfile(file))
         return std::string(file);
     section = trimSpaces(section);
-    key = trimSpaces(key);
-    const std::optional<Match> match = findKeys(file, section, {&key, 1});
+    const std::vector<Store> stores = distinctStores(entries);
+    std::vector<std::string_view> keys;
+    for (const Store& store : stores)
+        keys.push_back(store.key);
+    const std::optional<Match> match = findKeys(file, section, keys);
+    std::string newLines;
+    for (std::size_t i = 0; i < stores.size(); ++i)
+        if (!match || !match->keys[i])
+            newLines += keyLine(stores[i].key, stores[i].value);
     if (!match)
-        return appendSection(file, section, keyLine(key, value));
-    if (match->keys.front())
-        return replaceValue(file, *match->keys.front(), value);
-    return insertAfter(file, match->lastKey.value_or(match->header), keyLine(key, value));
+        return newLines.empty() ? std::string(file) : appendSection(file, section, newLines);
+
+    // The edits in file order: each found key's value, then the new keys after the section's
+    // last key line (or its header).
+    std::vector<Edit> edits;
+    for (std::size_t i = 0; i < stores.size(); ++i)
+        if (const std::optional<Line>& line = match->keys[i])
+            edits.push_back(valueEdit(file, *line, stores[i].value));
+    if (!newLines.empty()) {
+        const Line anchor = match->lastKey.value_or(match->header);
+        const bool anchorRewritten = std::ranges::any_of(
+            edits, [&](const Edit& edit) { return edit.end == anchor.next; });
+        if (!anchor.terminated() && !anchorRewritten)
+            newLines.insert(0, newLine);
+        edits.push_back({anchor.next, anchor.next, newLines});
+    }
+    std::ranges::stable_sort(edits, {}, &Edit::begin);
+    std::string out;
+    out.reserve(file.size() + newLines.size());
+    std::size_t copied = 0;
+    for (const Edit& edit : edits) {
+        out += file.substr(copied, edit.begin - copied);
+        out += edit.text;
+        copied = edit.end;
+    }
+    out += file.substr(copied);
+    return out;
 }
 
 } // namespace stats

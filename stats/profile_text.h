@@ -34,10 +34,20 @@ std::string_view trimBlanks(std::string_view text);
 // False for files we refuse to change (UTF-16LE).
 bool canRewriteProfile(std::string_view file);
 
+struct ProfileEntry {
+    std::string_view key;
+    std::string value;
+};
+
 // The file with value stored under key in section: an existing key's line is edited in place,
 // a new key goes right after the section's last key line, a new section is appended at the
 // end. Every byte outside that one line is kept. A file we refuse to change comes back as is.
 std::string withProfileValue(std::string_view file, std::string_view section, std::string_view key,
                              std::string_view value);
+
+// The file with every entry stored, in one pass: exactly what storing them one after the other
+// with withProfileValue gives, without rewriting a large file once per entry.
+std::string withProfileValues(std::string_view file, std::string_view section,
+                              std::span<const ProfileEntry> entries);
 
 } // namespace stats

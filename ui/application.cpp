@@ -9,6 +9,7 @@
 #include "ui/system_end.h"
 
 #include <QDir>
+#include <QTimer>
 
 namespace ui {
 
@@ -41,8 +42,9 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     if (beforeShow) {
         beforeShow(form);
     }
-    copy.answerLaterCopies(form);
     form.show();
+    // Later copies are answered once the window is up, so the start does not wait for it.
+    QTimer::singleShot(0, &form, [&copy, &form] { copy.answerLaterCopies(form); });
     return QApplication::exec();
 }
 

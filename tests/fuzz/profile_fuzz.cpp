@@ -111,6 +111,22 @@ void checkOnePass(std::string_view file, std::string_view section, std::string_v
               "one pass reads what each key read alone gives");
 }
 
+// The save stores its thirteen values in one pass; the file must come out as storing them one
+// after the other does, a name given twice included. Names and values that rewrite the file's
+// lines themselves (a line break in a value, say) are no part of what the game stores.
+void checkOnePassWrite(std::string_view file, std::string_view section, std::string_view key,
+                       std::string_view otherKey, std::string_view value) {
+    if (!isPlain(section, key, value) || !isPlain(section, otherKey, "1"))
+        return;
+    const stats::ProfileEntry entries[] = {
+        {key, std::string(value)}, {otherKey, "1"}, {"sikirikazu", "2"}, {key, "3"}};
+    std::string oneByOne(file);
+    for (const stats::ProfileEntry& entry : entries)
+        oneByOne = withProfileValue(oneByOne, section, entry.key, entry.value);
+    check(stats::withProfileValues(file, section, entries) == oneByOne,
+          "one pass writes what storing each value alone gives");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -126,6 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(read.size() <= maxValueLength, "a read gives at most 254 characters");
     check(read.find('\0') == read.npos, "a read stops at a NUL");
     checkOnePass(file, section, key, otherKey);
+    checkOnePassWrite(file, section, key, otherKey, value);
 
     const std::string written = withProfileValue(file, section, key, value);
     if (!canRewriteProfile(file)) {

@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
+#include <vector>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -125,6 +126,17 @@ TEST(profile_write, keeps_the_files_permissions) {
     struct stat st {};
     ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(profile_write, a_linked_file_is_saved_where_the_link_points) {
+    const TempFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directory(folder.fileSystemPath("synced")));
+    folder.write("synced/Data.ini", "[Data]\r\nWins=1\r\n");
+    ASSERT_EQ(symlink("synced/Data.ini", folder.path("Data.ini").c_str()), 0);
+    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.fileSystemPath("Data.ini")));
+    EXPECT_EQ(folder.read("synced/Data.ini"), "[Data]\r\nWins=2\r\n");
+    EXPECT_EQ(folder.names("synced"), std::vector<std::string>{"Data.ini"});
 }
 
 // A save run by root (through sudo, say) must leave the player's file the player's.

@@ -1,8 +1,6 @@
 #include "forms/info_forms.h"
 #include "forms/stats_form.h"
-#include "stats/counters.h"
-#include "stats/greeting.h"
-#include "stats/statistics_window.h"
+#include "tests/support/counters_snapshot.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
 #include "ui/note_window.h"
@@ -39,29 +37,6 @@ QApplication& application() {
     ui::installFontSubstitutes();
     return *app;
 }
-
-// Every value differs, so a value in the wrong row shows. saikouti differs from konkaisaikou:
-// the best-score row must show this run's best.
-stats::Counters snapshot() {
-    stats::Counters counters;
-    counters.saikouti = 42;
-    counters.asondakazu = 15;
-    counters.kazu = {20, 19, 18, 17, 16, 14, 13, 12, 11, 32767};
-    counters.sikirikazu = 321;
-    counters.konkaisaikou = 3;
-    return counters;
-}
-
-// What the statistics window shows for snapshot(), in the order it fills its labels.
-const std::vector<std::pair<std::string, std::string>> snapshotTexts{
-    {"lblAsondakazu", "15"},  {"lblKazu(0)", "20"},
-    {"lblKazu(1)", "19"},     {"lblKazu(2)", "18"},
-    {"lblKazu(3)", "17"},     {"lblKazu(4)", "16"},
-    {"lblKazu(5)", "14"},     {"lblKazu(6)", "13"},
-    {"lblKazu(7)", "12"},     {"lblKazu(8)", "11"},
-    {"lblKazu(9)", "32767"},  {"lblMax", "3"},
-    {"lblSikirikazu", "321"}, {"lblHitokoto", "今日の調子はいかがですか？"},
-};
 
 void deliverDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -129,7 +104,8 @@ const std::vector<Window> windows{
     {"story", forms::form2, [] { return new ui::Form2; }},
     {"note", forms::frmKakusi, [] { return new ui::frmKakusi; }},
     {"about", forms::frmAbout, [] { return new ui::frmAbout; }},
-    {"stats", forms::frmData, [] { return new ui::frmData(snapshot()); }, snapshotTexts},
+    {"stats", forms::frmData, [] { return new ui::frmData(testing_support::snapshot()); },
+     testing_support::snapshotTexts},
 };
 
 const Window& window(forms::FormId id) {
@@ -363,7 +339,7 @@ TEST_F(windows_test, about_window_opens_at_its_place_with_an_etched_separator) {
 
 TEST_F(windows_test, coloured_labels_draw_in_their_colour) {
     ui::frmAbout about;
-    ui::frmData data(snapshot());
+    ui::frmData data(testing_support::snapshot());
     const struct {
         QWidget* window;
         const char* label;
@@ -436,7 +412,7 @@ TEST_F(windows_test, story_blocks_every_other_window_until_it_closes) {
     auto* mainButton = new QPushButton(QStringLiteral("勝負！"), &main);
     mainButton->setGeometry(10, 10, 80, 40);
     main.show();
-    QPointer<ui::frmData> data = new ui::frmData(snapshot());
+    QPointer<ui::frmData> data = new ui::frmData(testing_support::snapshot());
     data->show();
     auto* dataOk = data->findChild<QPushButton*>(QStringLiteral("Command1"));
     int mainClicks = 0;
@@ -519,7 +495,7 @@ TEST_F(windows_test, windows_opened_beside_the_main_window_outlive_it) {
     QPointer<ui::frmData> data;
     QPointer<ui::frmKakusi> note;
     QPointer<ui::frmAbout> about;
-    ui::openOrRaise(data, [] { return new ui::frmData(snapshot()); });
+    ui::openOrRaise(data, [] { return new ui::frmData(testing_support::snapshot()); });
     ui::openOrRaise(note, [] { return new ui::frmKakusi; });
     ui::openOrRaise(about, [] { return new ui::frmAbout; });
 
@@ -546,7 +522,7 @@ TEST_F(windows_test, windows_opened_beside_the_main_window_outlive_it) {
 }
 
 TEST_F(windows_test, statistics_window_keeps_the_values_it_opened_with) {
-    stats::Counters counters = snapshot();
+    stats::Counters counters = testing_support::snapshot();
     ui::frmData data(counters);
     data.show();
     counters.asondakazu = 200;
@@ -556,40 +532,6 @@ TEST_F(windows_test, statistics_window_keeps_the_values_it_opened_with) {
     EXPECT_EQ(data.findChild<QLabel*>(QStringLiteral("lblKazu(0)"))->text(), "20");
     EXPECT_EQ(data.findChild<QLabel*>(QStringLiteral("lblHitokoto"))->text(),
               QStringLiteral("今日の調子はいかがですか？"));
-}
-
-// The texts every front end fills the statistics window with: each counter in its own row,
-// this run's best rather than the best ever, and each into a label that the window has.
-TEST(statistics_window, texts_put_each_counter_in_its_row) {
-    const std::vector<stats::ControlText> texts = stats::statisticsWindowTexts(snapshot());
-    ASSERT_EQ(texts.size(), snapshotTexts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        SCOPED_TRACE(snapshotTexts[i].first);
-        EXPECT_EQ(texts[i].control, snapshotTexts[i].first);
-        EXPECT_EQ(texts[i].text, snapshotTexts[i].second);
-        EXPECT_TRUE(std::any_of(forms::frmData.controls.begin(), forms::frmData.controls.end(),
-                                [&](const forms::Control& control) {
-                                    return control.name == texts[i].control &&
-                                           control.kind == forms::Kind::label;
-                                }));
-    }
-}
-
-TEST(greeting, follows_the_times_played_with_exactly_ten_matching_no_test) {
-    const struct {
-        std::int16_t asondakazu;
-        const char* text;
-    } rows[] = {
-        {-32768, "もっとあそんでほしいなぁ～"},    {0, "もっとあそんでほしいなぁ～"},
-        {9, "もっとあそんでほしいなぁ～"},         {10, "いつも遊んでくれてありがとう！"},
-        {11, "今日の調子はいかがですか？"},        {20, "今日の調子はいかがですか？"},
-        {21, "いつも遊んでくれてありがとう！"},    {100, "いつも遊んでくれてありがとう！"},
-        {101, "いっぱい遊んでくれてありがとう！"}, {32767, "いっぱい遊んでくれてありがとう！"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.asondakazu);
-        EXPECT_EQ(stats::greeting(row.asondakazu), row.text);
-    }
 }
 
 } // namespace
