@@ -4,6 +4,7 @@
 // alignment, colour and border, and each window's caption, client size and frame. Each front
 // end renders these tables; none of them writes a layout of its own.
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -52,8 +53,31 @@ enum class Colour {
     black,
     red,
     white,
-    grey, // 80 80 80 in hex
+    grey,
 };
+
+struct Rgb {
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+};
+
+// The colour as red, green and blue; none for the system's text colour.
+constexpr std::optional<Rgb> rgbOf(Colour colour) {
+    switch (colour) {
+    case Colour::black:
+        return Rgb{0, 0, 0};
+    case Colour::red:
+        return Rgb{0xFF, 0, 0};
+    case Colour::white:
+        return Rgb{0xFF, 0xFF, 0xFF};
+    case Colour::grey:
+        return Rgb{0x80, 0x80, 0x80};
+    case Colour::windowText:
+        break;
+    }
+    return std::nullopt;
+}
 
 enum class Border { none, sunken };
 

@@ -35,19 +35,9 @@ Qt::Alignment alignment(forms::Align align) {
 
 // The system's text colour is the one a widget draws in unless told otherwise.
 QColor colourOf(forms::Colour colour, const QWidget* widget) {
-    switch (colour) {
-    case forms::Colour::windowText:
-        return widget->palette().color(QPalette::WindowText);
-    case forms::Colour::black:
-        return Qt::black;
-    case forms::Colour::red:
-        return Qt::red;
-    case forms::Colour::white:
-        return Qt::white;
-    case forms::Colour::grey:
-        break;
-    }
-    return QColor(0x80, 0x80, 0x80);
+    if (const std::optional<forms::Rgb> rgb = forms::rgbOf(colour))
+        return QColor(rgb->red, rgb->green, rgb->blue);
+    return widget->palette().color(QPalette::WindowText);
 }
 
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {

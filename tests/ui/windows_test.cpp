@@ -77,19 +77,9 @@ Qt::Alignment horizontal(forms::Align align) {
 }
 
 QColor colour(forms::Colour colour) {
-    switch (colour) {
-    case forms::Colour::windowText:
-        return QApplication::palette().color(QPalette::WindowText);
-    case forms::Colour::black:
-        return Qt::black;
-    case forms::Colour::red:
-        return Qt::red;
-    case forms::Colour::white:
-        return Qt::white;
-    case forms::Colour::grey:
-        break;
-    }
-    return QColor(0x80, 0x80, 0x80);
+    if (const std::optional<forms::Rgb> rgb = forms::rgbOf(colour))
+        return QColor(rgb->red, rgb->green, rgb->blue);
+    return QApplication::palette().color(QPalette::WindowText);
 }
 
 struct Window {
