@@ -11,9 +11,9 @@ namespace {
 constexpr UINT_PTR enterAsSpaceId = 1;
 constexpr UINT_PTR pressDownId = 2;
 
+// VK_RETURN is also the character Enter types.
 bool isEnterKey(UINT message, WPARAM key) {
-    return (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR) &&
-           (key == VK_RETURN || key == '\r');
+    return (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR) && key == VK_RETURN;
 }
 
 LRESULT CALLBACK enterAsSpace(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -3,7 +3,6 @@
 #include "duel/round_clock.h"
 
 #include <functional>
-
 #include <windows.h>
 
 namespace win32 {

@@ -10,8 +10,8 @@ template <class F> F* user32Function(const char* name) {
 }
 
 struct DpiFunctions {
-    decltype(SetProcessDpiAwarenessContext)* setAwareness =
-        user32Function<decltype(SetProcessDpiAwarenessContext)>("SetProcessDpiAwarenessContext");
+    decltype(EnableNonClientDpiScaling)* scaleFrame =
+        user32Function<decltype(EnableNonClientDpiScaling)>("EnableNonClientDpiScaling");
     decltype(GetDpiForWindow)* forWindow =
         user32Function<decltype(GetDpiForWindow)>("GetDpiForWindow");
     decltype(GetDpiForSystem)* forSystem =
@@ -36,9 +36,9 @@ UINT screenDpi() {
 
 } // namespace
 
-void becomeDpiAware() {
-    if (dpiFunctions().setAwareness) {
-        dpiFunctions().setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+void scaleFrameWithDpi(HWND window) {
+    if (dpiFunctions().scaleFrame) {
+        dpiFunctions().scaleFrame(window);
     }
 }
 

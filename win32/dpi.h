@@ -5,15 +5,16 @@
 #include <windows.h>
 
 // The windows are laid out in twips for 96 dots per inch and drawn at the DPI of the monitor
-// they are on, so that they look the same everywhere, only larger. The per-monitor functions
-// are looked up at run time: where Windows lacks them the program still runs, at the system DPI.
+// they are on, so that they look the same everywhere, only larger (the manifest makes the
+// program DPI-aware per monitor). The per-monitor functions are looked up at run time: where
+// Windows lacks them the program still runs, at the system's DPI.
 namespace win32 {
 
 constexpr UINT baseDpi = 96;
 
-// Per-monitor DPI awareness (version 2: the system scales frames and menus too), unless the
-// manifest has already said so or Windows cannot.
-void becomeDpiAware();
+// Asks Windows to scale the frame, caption and menu bar of a window being made (call at its
+// WM_NCCREATE): the first per-monitor awareness of Windows 10 does not do it by itself.
+void scaleFrameWithDpi(HWND window);
 
 // The DPI a window is drawn at.
 UINT dpiOf(HWND window);

@@ -4,7 +4,6 @@
 
 #include <string_view>
 #include <vector>
-
 #include <windows.h>
 
 namespace win32 {

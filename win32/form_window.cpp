@@ -2,8 +2,12 @@
 
 #include "win32/buttons.h"
 #include "win32/dpi.h"
-#include "win32/picture.h"
+#include "win32/drawn_controls.h"
+#include "win32/form_styles.h"
 #include "win32/text.h"
+
+#include <optional>
+#include <utility>
 
 namespace win32 {
 
@@ -11,60 +15,6 @@ namespace {
 
 constexpr int firstControlId = 100;
 constexpr int iconSide = 32;
-
-DWORD styleOf(const forms::Form& form) {
-    DWORD style = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    if (form.frame == forms::Frame::sizable) {
-        style |= WS_THICKFRAME;
-    }
-    if (form.minimizeButton) {
-        style |= WS_MINIMIZEBOX;
-    }
-    if (form.maximizeButton) {
-        style |= WS_MAXIMIZEBOX;
-    }
-    return style;
-}
-
-// A dialog frame also shows no icon in the caption, which is how a window without one looks.
-DWORD exStyleOf(const forms::Form& form) {
-    DWORD exStyle = 0;
-    if (form.frame == forms::Frame::fixedDialog || !form.programIcon) {
-        exStyle |= WS_EX_DLGMODALFRAME;
-    }
-    if (!form.inTaskBar) {
-        exStyle |= WS_EX_TOOLWINDOW;
-    }
-    return exStyle;
-}
-
-DWORD alignmentOf(forms::Align align) {
-    switch (align) {
-    case forms::Align::centre:
-        return SS_CENTER;
-    case forms::Align::right:
-        return SS_RIGHT;
-    case forms::Align::left:
-        break;
-    }
-    return SS_LEFT;
-}
-
-COLORREF colourOf(forms::Colour colour) {
-    switch (colour) {
-    case forms::Colour::black:
-        return RGB(0, 0, 0);
-    case forms::Colour::red:
-        return RGB(255, 0, 0);
-    case forms::Colour::white:
-        return RGB(255, 255, 255);
-    case forms::Colour::grey:
-        return RGB(0x80, 0x80, 0x80);
-    case forms::Colour::windowText:
-        break;
-    }
-    return GetSysColor(COLOR_WINDOWTEXT);
-}
 
 // The client area in pixels at dpi, at its place on the screen for a placed window.
 RECT clientRectAt(const forms::Form& form, UINT dpi) {
@@ -79,6 +29,21 @@ int width(const RECT& rect) {
 
 int height(const RECT& rect) {
     return rect.bottom - rect.top;
+}
+
+// The focus rectangle always shows, whether the window was last used with the keyboard or the
+// mouse: a change of the keyboard cues that would hide it keeps it, and one that does nothing
+// else is dropped.
+std::optional<WPARAM> keepingFocusShown(WPARAM change) {
+    const WORD action = LOWORD(change);
+    WORD flags = HIWORD(change);
+    if (action == UIS_SET || action == UIS_INITIALIZE) {
+        flags &= ~UISF_HIDEFOCUS;
+        if (flags == 0) {
+            return std::nullopt;
+        }
+    }
+    return MAKEWPARAM(action, flags);
 }
 
 void registerClass(const std::wstring& className, WNDPROC windowProc) {
@@ -105,8 +70,7 @@ BOOL CALLBACK findOtherFormWindow(HWND window, LPARAM search) {
 // Whether a window of the program other than `leaving` is still there.
 bool otherFormWindowOpen(HWND leaving) {
     std::pair<HWND, bool> search{leaving, false};
-    EnumThreadWindows(GetCurrentThreadId(), findOtherFormWindow,
-                      reinterpret_cast<LPARAM>(&search));
+    EnumThreadWindows(GetCurrentThreadId(), findOtherFormWindow, reinterpret_cast<LPARAM>(&search));
     return search.second;
 }
 
@@ -125,15 +89,14 @@ bool FormWindow::isFormWindow(HWND window) {
 
 void FormWindow::create(const std::wstring& className, HMENU menu) {
     registerClass(className, windowProc);
-    const DWORD style = styleOf(form_);
-    const DWORD exStyle = exStyleOf(form_);
-    dpi_ = systemDpi();
-    const RECT outer = windowRectAround(clientRectAt(form_, dpi_), style, exStyle, menu, dpi_);
+    const DWORD style = windowStyle(form_);
+    const DWORD exStyle = windowExStyle(form_);
+    const UINT dpi = systemDpi();
+    const RECT outer = windowRectAround(clientRectAt(form_, dpi), style, exStyle, menu, dpi);
     const int left = form_.placed ? outer.left : CW_USEDEFAULT;
     const int top = form_.placed ? outer.top : CW_USEDEFAULT;
     CreateWindowExW(exStyle, className.c_str(), wide(form_.caption).c_str(), style, left, top,
                     width(outer), height(outer), nullptr, menu, GetModuleHandleW(nullptr), this);
-    fonts_ = std::make_unique<Fonts>(dpi_);
     createControls();
     setIcons();
     fitToDpi(dpiOf(hwnd_));
@@ -149,18 +112,18 @@ void FormWindow::createControls() {
         const auto menuId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++));
         if (control.kind == forms::Kind::label && !control.hidden) {
             window = CreateWindowExW(0, L"STATIC", wide(control.text).c_str(),
-                                     WS_CHILD | WS_VISIBLE | SS_NOPREFIX |
-                                         alignmentOf(control.align),
-                                     0, 0, 0, 0, hwnd_, menuId, program, nullptr);
+                                     WS_CHILD | WS_VISIBLE | labelStyle(control.align), 0, 0, 0, 0,
+                                     hwnd_, menuId, program, nullptr);
         } else if (control.kind == forms::Kind::button) {
-            const bool answersKeys = form_.okAnswersEnterAndEscape && control.name == form_.okButton;
+            const bool answersKeys =
+                form_.okAnswersEnterAndEscape && control.name == form_.okButton;
             window = CreateWindowExW(
                 0, L"BUTTON", wide(control.text).c_str(),
                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_MULTILINE |
                     (answersKeys ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
                 0, 0, 0, 0, hwnd_,
-                answersKeys ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)) : menuId,
-                program, nullptr);
+                answersKeys ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)) : menuId, program,
+                nullptr);
             answerEnterAsSpace(window);
             if (focusTarget_ == nullptr) {
                 focusTarget_ = window;
@@ -178,6 +141,14 @@ void FormWindow::setIcons() {
     smallIcon_ = programIcon(GetSystemMetrics(SM_CXSMICON));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+}
+
+// The controls let go of the old fonts only once they hold the new ones.
+void FormWindow::useDpi(UINT dpi) {
+    const std::unique_ptr<Fonts> old = std::move(fonts_);
+    fonts_ = std::make_unique<Fonts>(dpi);
+    dpi_ = dpi;
+    layOut();
 }
 
 void FormWindow::layOut() {
@@ -198,14 +169,11 @@ void FormWindow::layOut() {
 // Lays the window out for the DPI of its monitor and gives its client area the table's size
 // there. A menu bar that wraps onto a second line is taken into account by measuring.
 void FormWindow::fitToDpi(UINT dpi) {
-    const std::unique_ptr<Fonts> old = std::move(fonts_);
-    fonts_ = std::make_unique<Fonts>(dpi);
-    dpi_ = dpi;
-    layOut();
+    useDpi(dpi);
     const RECT client = clientRectAt(form_, dpi_);
-    const RECT outer = windowRectAround(client, GetWindowLongW(hwnd_, GWL_STYLE),
-                                        GetWindowLongW(hwnd_, GWL_EXSTYLE),
-                                        GetMenu(hwnd_) != nullptr, dpi_);
+    const RECT outer =
+        windowRectAround(client, GetWindowLongW(hwnd_, GWL_STYLE),
+                         GetWindowLongW(hwnd_, GWL_EXSTYLE), GetMenu(hwnd_) != nullptr, dpi_);
     const UINT move = form_.placed ? 0 : SWP_NOMOVE;
     SetWindowPos(hwnd_, nullptr, outer.left, outer.top, width(outer), height(outer),
                  move | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -220,12 +188,9 @@ void FormWindow::fitToDpi(UINT dpi) {
 
 // Windows suggests the place and size for the new DPI; the controls and fonts follow.
 void FormWindow::moveToDpi(UINT dpi, const RECT& suggested) {
-    const std::unique_ptr<Fonts> old = std::move(fonts_);
-    fonts_ = std::make_unique<Fonts>(dpi);
-    dpi_ = dpi;
-    layOut();
-    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, width(suggested),
-                 height(suggested), SWP_NOZORDER | SWP_NOACTIVATE);
+    useDpi(dpi);
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, width(suggested), height(suggested),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::open() {
@@ -281,12 +246,13 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->hwnd_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        scaleFrameWithDpi(window);
     }
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
@@ -340,6 +306,12 @@ LRESULT FormWindow::dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(focusTarget_);
         }
         return 0;
+    case WM_CHANGEUISTATE:
+    case WM_UPDATEUISTATE:
+        if (const auto kept = keepingFocusShown(wParam)) {
+            return handle(message, *kept, lParam);
+        }
+        return 0;
     case WM_DPICHANGED:
         moveToDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -377,34 +349,12 @@ void FormWindow::paint() {
     const HDC dc = BeginPaint(hwnd_, &paint);
     for (const forms::Control& control : form_.controls) {
         if (control.kind == forms::Kind::picture) {
-            paintPicture(dc, control, pixelsAt(control.place, dpi_));
+            drawPictureControl(dc, control, dpi_, pictureIcon_.get(), pictureOf(control));
         } else if (control.kind == forms::Kind::line) {
-            const RECT line{scaled(forms::pixels(control.place.left), dpi_),
-                            scaled(forms::pixels(control.place.top), dpi_),
-                            scaled(forms::pixels(control.place.left + control.place.width), dpi_),
-                            scaled(forms::pixels(control.place.top), dpi_) +
-                                scaled(control.place.height, dpi_)};
-            const HBRUSH brush = CreateSolidBrush(colourOf(control.colour));
-            FillRect(dc, &line, brush);
-            DeleteObject(brush);
+            drawLine(dc, control, dpi_);
         }
     }
     EndPaint(hwnd_, &paint);
-}
-
-void FormWindow::paintPicture(HDC dc, const forms::Control& picture, const RECT& box) {
-    RECT inside = box;
-    if (picture.border == forms::Border::sunken) {
-        DrawEdge(dc, &inside, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-    }
-    if (picture.content == forms::Content::programIcon) {
-        if (pictureIcon_) {
-            DrawIconEx(dc, inside.left, inside.top, pictureIcon_.get(), 0, 0, 0, nullptr,
-                       DI_NORMAL);
-        }
-    } else if (const HBITMAP shown = pictureOf(picture)) {
-        drawPicture(dc, shown, {inside.left, inside.top}, dpi_);
-    }
 }
 
 } // namespace win32

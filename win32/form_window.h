@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
 #include <windows.h>
 
 namespace win32 {
@@ -41,7 +40,6 @@ class FormWindow {
     // here on first use); menu is the menu bar, if any.
     void create(const std::wstring& className, HMENU menu = nullptr);
 
-    const forms::Form& form() const { return form_; }
     // The window of a control by its name; null for one drawn by the window or not there.
     HWND control(std::string_view name) const;
     // Sets the text of a control by its name.
@@ -50,7 +48,6 @@ class FormWindow {
     void focus(HWND control);
     // Redraws the pictures at once, not when the message loop is next idle.
     void repaintPictures();
-    UINT dpi() const { return dpi_; }
 
     // The picture a picture control shows, drawn from its top-left corner; null for none.
     virtual HBITMAP pictureOf(const forms::Control&) const { return nullptr; }
@@ -67,11 +64,11 @@ class FormWindow {
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     void createControls();
+    void useDpi(UINT dpi);
     void layOut();
     void fitToDpi(UINT dpi);
     void moveToDpi(UINT dpi, const RECT& suggested);
     void paint();
-    void paintPicture(HDC dc, const forms::Control& picture, const RECT& box);
     LRESULT colourLabel(HDC dc, HWND label);
     void controlCommand(WORD code, HWND from);
     const forms::Control* controlOf(HWND window) const;

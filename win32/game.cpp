@@ -2,7 +2,6 @@
 
 #include "duel/random_source.h"
 #include "forms/main_form.h"
-#include "win32/dpi.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
 #include "win32/program_folder.h"
@@ -14,7 +13,6 @@
 namespace win32 {
 
 int runGame() {
-    becomeDpiAware();
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 

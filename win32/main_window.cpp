@@ -29,9 +29,9 @@ const forms::Control* controlShowing(duel::Slot slot) {
 
 } // namespace
 
-MainWindow::MainWindow(duel::RandomSource& random, stats::Counters& counters, SingleGame& game,
-                       std::string programFolder)
-    : FormWindow(forms::form1), session_(*this, random, counters), game_(game),
+MainWindow::MainWindow(duel::RandomSource& random, stats::Counters& counters,
+                       SingleGame& singleGame, std::string programFolder)
+    : FormWindow(forms::form1), session_(*this, random, counters), singleGame_(singleGame),
       programFolder_(std::move(programFolder)) {
     for (const forms::Control& control : forms::form1.controls) {
         if (control.slot != duel::Slot::none) {
@@ -43,7 +43,7 @@ MainWindow::MainWindow(duel::RandomSource& random, stats::Counters& counters, Si
 MainWindow::~MainWindow() = default;
 
 void MainWindow::start() {
-    create(game_.windowClass(), buildMenuBar(forms::menuBar));
+    create(singleGame_.windowClass(), buildMenuBar(forms::menuBar));
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
     actOnPressDown(button(duel::Button::cmdKiru),
                    [this](duel::Instant at) { answered(session_.strikePressed(at)); });
@@ -163,7 +163,7 @@ void MainWindow::closeGame() {
     closed_ = true;
     session_.closeRequested();
     wake_->set(std::nullopt);
-    game_.release();
+    singleGame_.release();
 }
 
 // A keyboard player never needs the mouse: the focus follows the one button that can act,

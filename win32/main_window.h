@@ -18,7 +18,7 @@ class SingleGame;
 // events into the core's calls; each call's answer arms the wake-up or switches it off.
 class MainWindow final : public FormWindow, public duel::FrontEnd {
   public:
-    MainWindow(duel::RandomSource& random, stats::Counters& counters, SingleGame& game,
+    MainWindow(duel::RandomSource& random, stats::Counters& counters, SingleGame& singleGame,
                std::string programFolder);
     ~MainWindow() override;
 
@@ -50,7 +50,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     HWND button(duel::Button button) const;
 
     duel::Session session_;
-    SingleGame& game_;
+    SingleGame& singleGame_;
     std::string programFolder_;
     std::unique_ptr<WakeTimer> wake_;
     Bitmap picture_;

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <span>
-
 #include <windows.h>
 
 namespace win32 {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-
 #include <windows.h>
 
 namespace win32 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <vector>
-
 #include <windows.h>
 
 namespace win32 {

@@ -26,7 +26,8 @@ void drawSky(HDC dc, int horizon) {
     for (int y = 0; y < horizon; ++y) {
         const int glow = y * 255 / horizon;
         const RECT band{0, y, builtInSide, y + 1};
-        const HBRUSH brush = CreateSolidBrush(RGB(120 + glow * 135 / 255, 20 + glow * 120 / 255, 30));
+        const HBRUSH brush =
+            CreateSolidBrush(RGB(120 + glow * 135 / 255, 20 + glow * 120 / 255, 30));
         FillRect(dc, &band, brush);
         DeleteObject(brush);
     }
@@ -108,8 +109,7 @@ void drawPicture(HDC target, HBITMAP picture, POINT topLeft, UINT dpi) {
         SetStretchBltMode(target, HALFTONE);
         SetBrushOrgEx(target, 0, 0, nullptr);
         StretchBlt(target, topLeft.x, topLeft.y, scaled(size.bmWidth, dpi),
-                   scaled(size.bmHeight, dpi), source, 0, 0, size.bmWidth, size.bmHeight,
-                   SRCCOPY);
+                   scaled(size.bmHeight, dpi), source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
     }
     SelectObject(source, old);
     DeleteDC(source);

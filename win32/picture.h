@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-
 #include <windows.h>
 
 namespace win32 {

@@ -12,7 +12,8 @@ struct IconWanted {
 // Loads the icon while its name is valid: a string name lives only as long as the callback.
 BOOL CALLBACK loadFirst(HMODULE program, LPCWSTR, LPWSTR name, LONG_PTR wanted) {
     auto& icon = *reinterpret_cast<IconWanted*>(wanted);
-    icon.loaded = static_cast<HICON>(LoadImageW(program, name, IMAGE_ICON, icon.side, icon.side, 0));
+    icon.loaded =
+        static_cast<HICON>(LoadImageW(program, name, IMAGE_ICON, icon.side, icon.side, 0));
     return FALSE;
 }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <type_traits>
-
 #include <windows.h>
 
 namespace win32 {

@@ -9,18 +9,43 @@ namespace win32 {
 
 namespace {
 
-// A short name for the folder: the same for every spelling that Windows takes for the same
-// folder in another case, and short enough for an object name whatever the folder's length.
-std::wstring folderKey(const std::string& programFolder) {
-    std::wstring folder = wide(programFolder);
-    CharLowerBuffW(folder.data(), static_cast<DWORD>(folder.size()));
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const wchar_t c : folder) {
+std::wstring hex(std::uint64_t value) {
+    wchar_t digits[17];
+    std::swprintf(digits, 17, L"%016llx", static_cast<unsigned long long>(value));
+    return digits;
+}
+
+// The path's letters in one case, hashed (FNV-1a): Windows takes C:\Game and c:\game for the
+// same folder.
+std::wstring pathKey(const std::wstring& folder) {
+    std::wstring lower = folder;
+    CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : lower) {
         hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
     }
-    wchar_t hex[17];
-    std::swprintf(hex, 17, L"%016llx", static_cast<unsigned long long>(hash));
-    return hex;
+    return L"p" + hex(hash);
+}
+
+// A short name for the folder, whatever its length, and the same however it is reached (a short
+// 8.3 name, another drive letter for it, a link): its volume and its number on the volume. The
+// path stands in for a folder that cannot be opened.
+std::wstring folderKey(const std::string& programFolder) {
+    const std::wstring folder = wide(programFolder);
+    const HANDLE handle =
+        CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return pathKey(folder);
+    }
+    BY_HANDLE_FILE_INFORMATION file{};
+    const BOOL known = GetFileInformationByHandle(handle, &file);
+    CloseHandle(handle);
+    if (!known) {
+        return pathKey(folder);
+    }
+    const std::uint64_t index = (std::uint64_t{file.nFileIndexHigh} << 32) | file.nFileIndexLow;
+    return L"v" + hex(file.dwVolumeSerialNumber) + L"-" + hex(index);
 }
 
 } // namespace

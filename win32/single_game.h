@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-
 #include <windows.h>
 
 namespace win32 {

@@ -1,7 +1,6 @@
 #include "win32/wake_timer.h"
 
 #include <chrono>
-
 #include <timeapi.h>
 
 namespace win32 {

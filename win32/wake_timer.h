@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <thread>
-
 #include <windows.h>
 
 namespace win32 {
