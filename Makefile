@@ -1,24 +1,61 @@
-# The two set-up commands of README.md: `make run` and `make test`.
+# The two set-up commands of README.md, `make run` and `make test`, and `make windows`, which packs
+# the Windows game. Each installs the Debian packages it needs when some are missing.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 SANITIZE ?= OFF
+# OFF leaves the Windows game out of `make test` (CI's sanitizer pass: Wine runs no sanitizer).
+WINDOWS ?= ON
 
-.PHONY: deps build run test bench clean
+# The Linux game, and with it the artwork, which only a Linux build can draw (its drawing program
+# needs Qt); $(1) is ON to build the tests too.
+define configure_host
+cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETSUNA_SANITIZE=$(SANITIZE) \
+    -DSETSUNA_TESTS=$(1)
+endef
 
-deps:
-	bash scripts/install-deps.sh
+# The Windows game, with the artwork of the Linux build; $(1) is ON to build the tests too.
+define configure_windows
+cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/windows-toolchain.cmake \
+    -DSETSUNA_ART_DIR=$(abspath $(BUILD))/art -DSETSUNA_TESTS=$(1)
+endef
 
-build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETSUNA_SANITIZE=$(SANITIZE)
+.PHONY: build run test windows bench clean
+
+build:
+	bash scripts/install-deps.sh run
+	$(call configure_host,OFF)
 	cmake --build $(BUILD)
 
 run: build
 	$(BUILD)/setsuna
 
-test: build
+test:
+	bash scripts/install-deps.sh test
+	$(call configure_host,ON)
+	cmake --build $(BUILD)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4
+ifeq ($(WINDOWS),ON)
+	$(call configure_windows,ON)
+	cmake --build $(WINDOWS_BUILD)
+	bash scripts/test-windows.sh $(WINDOWS_BUILD)
+endif
 
-bench: build
+windows:
+	bash scripts/install-deps.sh windows
+	$(call configure_host,OFF)
+	cmake --build $(BUILD) --target setsuna_art
+	$(call configure_windows,OFF)
+	cmake --build $(WINDOWS_BUILD) --target setsuna_zip
+	@ls $(WINDOWS_BUILD)/setsuna-*-windows.zip
+
+# The benchmark shares the tests' support library, so it builds with the tests.
+bench:
+	bash scripts/install-deps.sh test
+	$(call configure_host,ON)
+	cmake --build $(BUILD) --target setsuna-bench
 	$(BUILD)/bench/setsuna-bench $(ARGS)
 
 clean:
-	rm -rf $(BUILD)
+	bash scripts/wine/stop.sh $(WINDOWS_BUILD)/wine-prefix
+	rm -rf $(BUILD) $(WINDOWS_BUILD)

@@ -3,6 +3,10 @@
 if(CMAKE_CROSSCOMPILING)
     # Built from Debian's sources (package googletest) for the target system; they name their
     # targets GTest::gtest, GTest::gtest_main and GTest::gmock themselves.
+    if(NOT EXISTS /usr/src/googletest/CMakeLists.txt)
+        message(FATAL_ERROR "The tests of a cross build need GoogleTest's sources in "
+            "/usr/src/googletest: install the Debian package googletest (make test does)")
+    endif()
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 else()

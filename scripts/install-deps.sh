@@ -1,30 +1,73 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing the game need,
-# only when some are missing.
+# Installs the Debian packages that a task needs, only when some are missing.
+# Usage: scripts/install-deps.sh run|windows|test
+#   run      building and playing the game
+#   windows  that, and cross-building the Windows game (`make windows`)
+#   test     all of it, and everything the tests, the fuzzer and the benchmark use
 set -euo pipefail
 
-packages=(
+run=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
     fonts-ipafont-gothic fonts-noto-cjk
-    libgtest-dev libgmock-dev
-    clang libclang-rt-14-dev
-    xvfb xauth xdotool imagemagick gnuplot-nox
 )
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+# "a|b": the first of these names that this Debian release has; any of them counts as installed.
+# The clang runtime (sanitizers, libFuzzer) has an unversioned name only on newer releases.
+test=(
+    libgtest-dev libgmock-dev googletest
+    clang "libclang-rt-dev|libclang-rt-14-dev"
+    gnuplot-nox
+    xvfb xauth xdotool openbox imagemagick
+    wine64 icoutils python3
+)
+case ${1:-} in
+    run) wanted=("${run[@]}") ;;
+    windows) wanted=("${run[@]}" "${windows[@]}") ;;
+    test) wanted=("${run[@]}" "${windows[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 run|windows|test" >&2; exit 2 ;;
+esac
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 
 missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+for choice in "${wanted[@]}"; do
+    IFS='|' read -ra names <<<"$choice"
+    found=
+    for name in "${names[@]}"; do
+        if installed "$name"; then found=$name; break; fi
+    done
+    [ -n "$found" ] || missing+=("$choice")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
-    echo "These Debian packages are needed: ${missing[*]}" >&2
-    echo "Install them as root: apt-get update && apt-get install ${missing[*]}" >&2
+# The name of a missing choice that apt knows (the first one when it knows none yet).
+package_for() {
+    local names name
+    IFS='|' read -ra names <<<"$1"
+    for name in "${names[@]}"; do
+        if apt-cache show "$name" >/dev/null 2>&1; then echo "$name"; return; fi
+    done
+    echo "${names[0]}"
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    packages=()
+    for choice in "${missing[@]}"; do packages+=("$(package_for "$choice")"); done
+    echo "Some Debian packages are needed. Install them as root:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${packages[*]}" >&2
     exit 1
 fi
-as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+echo "Installing the missing packages: ${missing[*]//|/ or }"
+"${as_root[@]}" apt-get update
+packages=()
+for choice in "${missing[@]}"; do packages+=("$(package_for "$choice")"); done
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${packages[@]}"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Wine scripts and the window tests: the one environment in which every Windows
 # program runs here, and the prefix (Wine's Windows folder and registry) it runs in.
 wine_bin=/usr/lib/wine
@@ -22,16 +23,35 @@ wine_ensure_prefix() {
     ) 9>"$WINEPREFIX.lock"
 }
 
-# Starts the prefix's server unless one runs. It keeps running a minute after its last program
-# ends, so that a test run does not wait for a new server at every program, and then ends by
-# itself. It holds none of its starter's files: a server that Wine starts on its own would hold the
-# output pipe of the first program, and ctest and ninja wait for the end of that output.
+# Runs a command that holds none of the caller's files, whatever their numbers: ctest, ninja and
+# cmake wait until no process holds the output pipe of a program they ran, and Wine's server and
+# its own background programs outlive the program that started them.
+detached() {
+    (
+        for fd in "/proc/$BASHPID/fd/"*; do
+            fd=${fd##*/}
+            [ "$fd" -le 2 ] || eval "exec $fd>&-"
+        done
+        exec "$@"
+    ) </dev/null >/dev/null 2>&1
+}
+
+# Starts the prefix's server unless one runs, and with it Wine's background programs (services,
+# devices, desktop), which the first program of a server would otherwise start holding its files.
+# The server keeps running a minute after its last program ends, so that a test run does not
+# wait for a new server at every program, and then ends by itself.
 wine_start_server() {
-    "$wine_bin/wineserver" -p60 </dev/null >/dev/null 2>&1 || [ $? -eq 2 ]
+    local status=0
+    detached "$wine_bin/wineserver" -p60 || status=$?
+    case $status in
+        0) detached timeout 60 "$wine_bin/wine64" wineboot ;;
+        2) ;; # already running
+        *) return "$status" ;;
+    esac
 }
 
 # Ends every Wine process of the prefix, its server included, and waits until they are gone.
 wine_stop() {
     "$wine_bin/wineserver" -k </dev/null >/dev/null 2>&1 || true
-    "$wine_bin/wineserver" -w </dev/null >/dev/null 2>&1 || true
+    timeout 30 "$wine_bin/wineserver" -w </dev/null >/dev/null 2>&1 || true
 }

@@ -9,12 +9,13 @@ source "$(dirname "$0")/common.sh"
 [ -d "${WINEPREFIX:?}" ] && wine_stop
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
-wine_start_server
 # With a display Wine would show a progress window while it sets the prefix up.
 unset DISPLAY
-"$wine_bin/wine64" wineboot --init </dev/null >/dev/null 2>&1
+detached "$wine_bin/wineserver" -p60
+detached timeout 120 "$wine_bin/wine64" wineboot --init
 
-# regedit reads a .reg file as UTF-16LE: the full-width font names must survive.
+# regedit reads a .reg file as UTF-16LE or in the ANSI code page: only the first keeps the
+# full-width font names.
 settings=$(mktemp --suffix=.reg)
 trap 'rm -f "$settings"' EXIT
 {
@@ -35,5 +36,5 @@ Windows Registry Editor Version 5.00
 "ＭＳ ゴシック"="IPAGothic"
 REG
 } >"$settings"
-"$wine_bin/wine64" regedit /S "$settings" </dev/null >/dev/null 2>&1
+detached timeout 60 "$wine_bin/wine64" regedit /S "$settings"
 touch "$WINEPREFIX/.ready"

@@ -7,7 +7,7 @@
 namespace testing_support {
 
 duel::PictureShow FakeFrontEnd::showPicture(const std::string& path) {
-    const std::string file = path.substr(path.find_last_of('/') + 1);
+    const std::string file = path.substr(path.find_last_of("/\\") + 1);
     const auto broken = brokenFiles.find(file);
     if (broken != brokenFiles.end()) {
         return broken->second;

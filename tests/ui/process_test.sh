@@ -25,7 +25,10 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     # Escape typed right after the version information opened closes it.
     start
     window=$(main_window) || fail "the game did not show its window"
-    xdotool windowactivate --sync "$window" key alt+m v Escape
+    xdotool windowactivate --sync "$window" key alt+m v
+    timeout 10 xdotool search --sync --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null ||
+        fail "the version information did not open"
+    xdotool key Escape
     sleep 0.5
     ! xdotool search --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null ||
         fail "Escape did not reach the version information"

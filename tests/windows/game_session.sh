@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window tests: the game copied into a fresh folder whose path holds a space and
 # Japanese characters, started under Wine on a private X display with a window manager, and a
 # clean-up that ends every process started here, whatever happens.
@@ -12,7 +13,7 @@ wine_use_prefix "$3"
 pictures=(hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP)
 work=$(mktemp -d)
 game_dir="$work/刹那野 の夕映え"
-xvfb_pid= wm_pid= game_pid=
+xvfb_pid='' wm_pid='' game_pid=''
 
 end_session() {
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
@@ -25,6 +26,8 @@ end_session() {
 trap end_session EXIT
 
 fail() {
+    mkdir -p "$shots"
+    [ -z "${DISPLAY:-}" ] || import -window root "$shots/$(basename "$0" .sh)-failure.png" || true
     {
         echo "FAILED: $*"
         echo "--- the game's output:"
@@ -38,7 +41,8 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     timeout 10 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$work/display")"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
     openbox --sm-disable --startup "touch '$work/wm-ready'" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     timeout 10 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
@@ -87,9 +91,19 @@ screenshot() {
     import -window "$1" "$shots/$2.png"
 }
 
-# Prints a checksum of the pixels of window $1 in the rectangle X Y WIDTH HEIGHT inside it.
-pixels_sum() {
-    import -window "$1" -crop "$4x$5+$2+$3" rgb:- | md5sum
+# Waits up to $3 seconds until the main window $1 shows the picture file $2, pixel for pixel, in
+# its picture area: 150 × 150 pixels at (16, 24) in the 257 × 274 client area, which lies below
+# the menu bar at the bottom of the window.
+wait_for_picture() {
+    local height picture shown tries=$(($3 * 10))
+    height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
+    picture=$(convert "$program_dir/$2" -depth 8 rgb:- | md5sum)
+    until shown=$(import -window "$1" -crop "150x150+16+$((height - 274 + 24))" -depth 8 rgb:- |
+        md5sum) && [ "$shown" = "$picture" ]; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || fail "the window did not show $2 within $3 s"
+        sleep 0.1
+    done
 }
 
 # Waits for the game's end and checks its exit code against $1.
@@ -101,5 +115,6 @@ expect_exit_code() {
 }
 
 expect_unchanged_data_ini() {
-    cmp -s "$starting_data_ini" "$game_dir/Data.ini" || fail "Data.ini changed: $(cat "$game_dir/Data.ini")"
+    cmp -s "$starting_data_ini" "$game_dir/Data.ini" ||
+        fail "Data.ini changed: $(cat "$game_dir/Data.ini")"
 }

@@ -1,26 +1,16 @@
 #!/usr/bin/env bash
-# A round played through the keyboard: "勝負！", the signal picture, a strike, the outcome's box;
-# closing the window then saves the statistics with one more play.
+# A round played through the keyboard: "勝負！", the signal picture, a strike too late, its box and
+# picture; closing the window then saves the statistics with one more play.
 source "$(dirname "$0")/game_session.sh"
 copy_game
 plays_before=$(grep -oP '^asondakazu=\K[0-9]+' "$game_dir/Data.ini")
 start_game
 main=$(find_window "刹那野の夕映え")
-
-# The picture area: 150 × 150 pixels at (16, 24) in the 257 × 274 client area, which lies below the
-# menu bar at the bottom of the window.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-picture=("$main" 16 "$((HEIGHT - 274 + 24))" 150 150)
-idle=$(pixels_sum "${picture[@]}")
+wait_for_picture "$main" hajime.BMP 10
 
 send_keys "$main" space
-waited=0
-while [ "$(pixels_sum "${picture[@]}")" = "$idle" ]; do
-    # The signal comes 1.7 to 4.5 s after "勝負！".
-    [ $waited -lt 100 ] || fail "no signal picture within 10 s of 勝負！"
-    sleep 0.1
-    waited=$((waited + 1))
-done
+# The signal comes 1.7 to 4.5 s after "勝負！".
+wait_for_picture "$main" syoubu.BMP 10
 screenshot "$main" signal
 
 # Struck well after the signal's big tick: the press is too slow, whatever this machine's speed.
@@ -29,6 +19,7 @@ send_keys "$main" space
 box=$(find_window "敗れたり…")
 screenshot "$box" too-slow-box
 send_keys "$box" Return
+wait_for_picture "$main" make.BMP 5
 
 send_keys "$main" alt+F4
 expect_exit_code 0

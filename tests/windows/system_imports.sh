@@ -14,4 +14,4 @@ if [ -n "$foreign" ]; then
     echo "$foreign"
     exit 1
 fi
-echo "imports only system DLLs:" $imports
+echo "imports only system DLLs: $(tr '\n' ' ' <<<"$imports")"
