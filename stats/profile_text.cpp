@@ -265,8 +265,8 @@ std::string withProfileValues(std::string_view file, std::string_view section,
             edits.push_back(valueEdit(file, *line, stores[i].value));
     if (!newLines.empty()) {
         const Line anchor = match->lastKey.value_or(match->header);
-        const bool anchorRewritten = std::ranges::any_of(
-            edits, [&](const Edit& edit) { return edit.end == anchor.next; });
+        const bool anchorRewritten =
+            std::ranges::any_of(edits, [&](const Edit& edit) { return edit.end == anchor.next; });
         if (!anchor.terminated() && !anchorRewritten)
             newLines.insert(0, newLine);
         edits.push_back({anchor.next, anchor.next, newLines});
