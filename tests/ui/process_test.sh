@@ -14,6 +14,9 @@ mkdir "$game_dir"
 cp "$build_dir/setsuna" "$build_dir"/*.BMP "$game_dir/"
 cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
 export game_dir
+# Under AddressSanitizer the game's normal ends are checked for leaks; those of the system's
+# own libraries are not ours.
+export LSAN_OPTIONS="suppressions=$source_dir/tests/support/lsan-system-libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
     openbox >/dev/null 2>&1 &
