@@ -5,6 +5,8 @@
 #include "duel/round.h"
 #include "duel/startup.h"
 
+#include <utility>
+
 namespace duel {
 
 namespace {
@@ -83,6 +85,10 @@ Wake Session::command(forms::Command command) {
 }
 
 void Session::closeRequested() {
+    // The system may ask again after the close box did: one close, one save.
+    if (std::exchange(closed_, true)) {
+        return;
+    }
     statistics_.save(game_);
     // A round left running would go on ticking behind a window that is gone while another
     // window keeps the program alive.

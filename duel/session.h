@@ -42,7 +42,8 @@ class Session {
     Wake woken(Instant now);
     // A menu entry's command.
     Wake command(forms::Command command);
-    // The main window is closing: the save first, then both clocks stop.
+    // The main window is closing: the save first, then both clocks stop. Only the first request
+    // does anything, however many ways the close is asked for.
     void closeRequested();
 
     Wake nextWake() const;
@@ -57,6 +58,7 @@ class Session {
     Game game_;
     Statistics statistics_;
     std::function<void(const WakeSeen&)> watch_;
+    bool closed_ = false;
 };
 
 } // namespace duel

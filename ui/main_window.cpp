@@ -181,11 +181,6 @@ void Form1::quit(int exitCode) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // The system may ask again after the close box did: one close, one save.
-    if (closed_) {
-        return event->accept();
-    }
-    closed_ = true;
     session_.closeRequested();
     arm(session_.nextWake());
     event->accept();

@@ -68,7 +68,6 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     QPointer<frmData> statsWindow_;
     QPointer<frmKakusi> noteWindow_;
     QPointer<frmAbout> aboutWindow_;
-    bool closed_ = false;
 };
 
 } // namespace ui

@@ -155,12 +155,7 @@ void MainWindow::woken() {
     answered(session_.woken(now));
 }
 
-// The save runs once, however the window is closed.
 void MainWindow::closeGame() {
-    if (closed_) {
-        return;
-    }
-    closed_ = true;
     session_.closeRequested();
     wake_->set(std::nullopt);
     singleGame_.release();

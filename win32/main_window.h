@@ -56,7 +56,6 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     Bitmap picture_;
     std::array<std::string, static_cast<std::size_t>(duel::Slot::lblAsondakazu) + 1> slotTexts_;
     InformationWindows informationWindows_;
-    bool closed_ = false;
 };
 
 } // namespace win32

@@ -103,6 +103,18 @@ TEST(statistics, a_start_and_a_close_write_the_same_values_with_one_more_play) {
     EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
 }
 
+// The close box, then the system ending the login: one play counted, not two.
+TEST(statistics, a_second_close_request_saves_nothing_more) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    f.session.closeRequested();
+    f.session.closeRequested();
+    std::vector<std::string> expected = stored;
+    expected[1] = "8";
+    EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+}
+
 TEST(statistics, play_reaches_the_file_only_at_the_close) {
     StoreFixture f;
     f.folder.write("Data.ini", dataIni(stored));
