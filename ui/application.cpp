@@ -42,6 +42,7 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     if (beforeShow) {
         beforeShow(form);
     }
+    QObject::connect(&form, &Form1::closed, [&copy] { copy.release(); });
     form.show();
     // Later copies are answered once the window is up, so the start does not wait for it.
     QTimer::singleShot(0, &form, [&copy, &form] { copy.answerLaterCopies(form); });

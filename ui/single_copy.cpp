@@ -43,6 +43,9 @@ SingleCopy::SingleCopy(const QString& folder) : name_(nameFor(folder)) {
 }
 
 void SingleCopy::answerLaterCopies(QWidget& window) {
+    if (!held_) {
+        return;
+    }
     QLocalServer::removeServer(name_); // a socket left by a copy that crashed
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     server_.listen(name_);
@@ -60,6 +63,12 @@ void SingleCopy::callRunningCopy() const {
     if (call.waitForConnected(callTimeoutMs)) {
         call.disconnectFromServer();
     }
+}
+
+void SingleCopy::release() {
+    server_.close();
+    lock_->unlock();
+    held_ = false;
 }
 
 } // namespace ui

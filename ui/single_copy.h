@@ -23,6 +23,9 @@ class SingleCopy {
     void answerLaterCopies(QWidget& window);
     // For a later copy: asks the running copy to bring its window forward.
     void callRunningCopy() const;
+    // Once the main window has saved for the last time, a new copy may run on the folder even
+    // while a window opened from the menu keeps this one alive.
+    void release();
 
   private:
     QString name_;

@@ -63,8 +63,22 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
     # Killed outright, the first copy leaves its lock behind; the next start takes it over.
     kill -KILL $first; wait $first || true
+    start; stays=$game
+    window=$(main_window) || fail "a stale lock stopped the next start"
+
+    # Closed while its statistics window stays open, a copy has saved for good: the next start
+    # runs a game of its own instead of showing the closed window again.
+    xdotool windowactivate --sync "$window" key alt+m d
+    timeout 10 xdotool search --sync --onlyvisible --name "^いろいろデータ$" >/dev/null ||
+        fail "the statistics window did not open"
+    xdotool windowactivate --sync "$window" key alt+F4
+    sleep 0.5
+    kill -0 $stays || fail "the statistics window did not keep its copy running"
+    grep -q "^asondakazu=2" "$game_dir/Data.ini" || fail "the close did not save"
     start
-    main_window >/dev/null || fail "a stale lock stopped the next start"
+    window=$(main_window) || fail "the next start showed no main window"
+    kill -0 $game || fail "the next start ended instead of running"
     kill -TERM $game; wait $game || true
-    grep -q "^asondakazu=2" "$game_dir/Data.ini" || fail "the last copy did not save"
+    kill -TERM $stays; wait $stays || true
+    grep -q "^asondakazu=3" "$game_dir/Data.ini" || fail "the last copy did not save"
 '
