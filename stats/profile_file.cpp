@@ -132,8 +132,9 @@ bool saveBytes(const std::string& path, std::string_view bytes) {
         return false;
     // Opened only to learn that we may write it: a read-only Data.ini, or one that another
     // program holds open, is left alone.
-    Handle old(CreateFileW(target->c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Its size is read too, should it have to be rewritten in place.
+    Handle old(CreateFileW(target->c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!old && GetLastError() != ERROR_FILE_NOT_FOUND)
         return false;
     std::wstring temporary;

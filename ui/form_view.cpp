@@ -13,10 +13,6 @@ namespace {
 
 constexpr int iconSide = 32;
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QRect pixelBox(const forms::Twips& place) {
     return twips(place.left, place.top, place.width, place.height);
 }

@@ -66,7 +66,7 @@ void installFontSubstitutes() {
 }
 
 QFont qtFont(const forms::Font& font) {
-    QFont result(QString::fromUtf8(font.family.data(), static_cast<qsizetype>(font.family.size())));
+    QFont result(qt(font.family));
     result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     if (font.bold)
         result.setBold(true);

@@ -6,10 +6,16 @@
 #include <QLabel>
 #include <QRect>
 #include <QString>
+#include <string_view>
 
 // The windows are laid out in twips; 15 twips make one logical pixel, which Qt scales whole on
 // high-DPI screens.
 namespace ui {
+
+// The tables' UTF-8 texts as Qt's.
+inline QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr int px(int twips) {
     return forms::pixels(twips);
@@ -21,8 +27,7 @@ inline QRect twips(int left, int top, int width, int height) {
 
 // The family every window names. It is mapped to a font drawn to the same metrics, so the
 // Japanese texts keep the widths the layout was made for.
-inline const QString gothicFamily = QString::fromUtf8(
-    forms::gothicFamily.data(), static_cast<qsizetype>(forms::gothicFamily.size()));
+inline const QString gothicFamily = qt(forms::gothicFamily);
 
 // Maps gothicFamily to IPAPGothic, falling back to Noto Sans CJK JP; call once at start.
 void installFontSubstitutes();

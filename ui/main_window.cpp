@@ -22,10 +22,6 @@ namespace ui {
 
 namespace {
 
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const QSize clientArea{forms::pixels(forms::form1.clientWidth),
                        forms::pixels(forms::form1.clientHeight)};
 

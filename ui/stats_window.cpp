@@ -3,6 +3,7 @@
 #include "forms/stats_form.h"
 #include "stats/statistics_window.h"
 #include "ui/form_view.h"
+#include "ui/look.h"
 
 #include <QLabel>
 
@@ -11,9 +12,7 @@ namespace ui {
 frmData::frmData(const stats::Counters& counters) {
     renderForm(this, forms::frmData);
     for (const stats::ControlText& shown : stats::statisticsWindowTexts(counters)) {
-        const QString name =
-            QString::fromUtf8(shown.control.data(), static_cast<qsizetype>(shown.control.size()));
-        findChild<QLabel*>(name, Qt::FindDirectChildrenOnly)
+        findChild<QLabel*>(qt(shown.control), Qt::FindDirectChildrenOnly)
             ->setText(QString::fromStdString(shown.text));
     }
 }

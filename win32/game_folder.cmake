@@ -8,11 +8,11 @@ if(NOT EXISTS "${SETSUNA_ART_DIR}/setsuna.ico")
         "-DSETSUNA_ART_DIR=<host build>/art (`make windows` does both)")
 endif()
 
-# windres reports no dependencies: a redrawn icon or an edited manifest must still reach the exe.
+# windres reports no dependencies: redrawn artwork or an edited manifest must still reach the exe.
 set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/setsuna.rc APPEND PROPERTY OBJECT_DEPENDS
-    ${SETSUNA_ICON_ICO} ${SETSUNA_MANIFEST})
+    ${SETSUNA_ICON_ICO} ${SETSUNA_BUILTIN_BMP} ${SETSUNA_MANIFEST})
 
-set(picture_names hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP)
+set(picture_names ${SETSUNA_PICTURE_NAMES})
 list(TRANSFORM picture_names PREPEND ${SETSUNA_ART_DIR}/ OUTPUT_VARIABLE drawn_pictures)
 list(TRANSFORM picture_names PREPEND ${SETSUNA_PROGRAM_DIR}/ OUTPUT_VARIABLE placed_pictures)
 set(starting_data_ini ${PROJECT_SOURCE_DIR}/assets/Data.ini)

@@ -47,7 +47,7 @@ void MainWindow::start() {
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
     actOnPressDown(button(duel::Button::cmdKiru),
                    [this](duel::Instant at) { answered(session_.strikePressed(at)); });
-    picture_ = drawBuiltInPicture();
+    picture_ = builtInPicture();
     session_.load(programFolder_);
     answered(session_.nextWake());
     open();

@@ -19,9 +19,9 @@ using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 // left as it was.
 duel::PictureShow readPicture(const std::string& path, Bitmap& picture);
 
-// The picture the duel area shows before start-up replaces it: a sunset with two swordsmen
-// facing each other, 150 x 150 pixels.
-Bitmap drawBuiltInPicture();
+// The picture the duel area shows before start-up replaces it, from the program file: the same
+// drawn picture the Linux game compiles in.
+Bitmap builtInPicture();
 
 // Draws picture with its top-left corner at topLeft, each of its pixels as large as a pixel at
 // 96 DPI is at dpi.

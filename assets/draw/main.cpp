@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
         ok &=
             save(picture.draw().convertToFormat(QImage::Format_RGB32), folder, picture.file, "BMP");
     }
-    ok &= save(art::builtinPicture(), folder, "builtin.png", "PNG");
+    // The Qt window compiles in the PNG, the Windows program file the bitmap.
+    const QImage builtin = art::builtinPicture();
+    ok &= save(builtin, folder, "builtin.png", "PNG");
+    ok &= save(builtin.convertToFormat(QImage::Format_RGB32), folder, "builtin.bmp", "BMP");
     const QImage icon = art::iconImage();
     ok &= save(icon, folder, "icon.png", "PNG");
     ok &= save(icon.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation), folder,

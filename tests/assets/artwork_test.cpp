@@ -147,6 +147,14 @@ TEST(resources, builtin_picture_and_icon_are_compiled_in) {
     EXPECT_EQ(QImage(":/art/icon.png").size(), QSize(32, 32));
 }
 
+// The Windows program file carries the bitmap; both games must start with the same picture.
+TEST(resources, builtin_picture_is_drawn_alike_for_both_games) {
+    const QImage png(":/art/builtin.png");
+    const QImage bmp(artDir + "/builtin.bmp");
+    ASSERT_FALSE(bmp.isNull());
+    EXPECT_EQ(bmp.convertToFormat(QImage::Format_RGB32), png.convertToFormat(QImage::Format_RGB32));
+}
+
 TEST(data_ini, starts_with_the_thirteen_counters_at_zero_in_crlf_lines) {
     QByteArray expected = "[Data]\r\n";
     for (const stats::StoredCounter& counter : stats::storedCounters) {

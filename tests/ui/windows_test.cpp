@@ -25,6 +25,8 @@
 
 namespace {
 
+using ui::qt;
+
 // The test main may have made the application object already; otherwise it is made here and
 // never destroyed, because destroying it after main has returned crashes in Qt's own teardown.
 QApplication& application() {
@@ -40,10 +42,6 @@ QApplication& application() {
 
 void deliverDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // What a window made from a table must show, worked out here from the twips rather than by the
