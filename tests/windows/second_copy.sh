@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A second start from the same folder runs no game of its own: it brings the running game's
+# window back from the taskbar and ends with exit code 0, and the first copy plays on.
+source "$(dirname "$0")/game_session.sh"
+copy_game
+start_game
+main=$(find_window "刹那野の夕映え")
+wait_for_picture "$main" hajime.BMP 10
+xdotool windowminimize --sync "$main"
+
+second=0
+(cd / && exec timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe") >"$work/second.log" 2>&1 ||
+    second=$?
+[ "$second" -eq 0 ] || fail "the second copy ended with exit code $second, not 0"
+shown=$(timeout 10 xdotool search --sync --onlyvisible --name "^刹那野の夕映え\$" 2>/dev/null) ||
+    fail "the running game's window was not brought back"
+[ "$shown" = "$main" ] || fail "another main window showed: $shown"
+wait_for_picture "$main" hajime.BMP 10
+screenshot "$main" brought-forward
+
+send_keys "$main" alt+F4
+expect_exit_code 0
+plays=$(grep -oP '^asondakazu=\K[0-9]+' "$game_dir/Data.ini") || fail "no asondakazu in Data.ini"
+[ "$plays" -eq 1 ] || fail "asondakazu is $plays after one game, not 1"
+echo "second copy: ended at once, the first window brought back, one play saved"
