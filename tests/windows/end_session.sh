@@ -6,13 +6,7 @@ copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
 wait_for_picture "$main" hajime.BMP 10
-send_keys "$main" space
-wait_for_picture "$main" syoubu.BMP 10
-sleep 1
-send_keys "$main" space
-box=$(find_window "敗れたり…")
-send_keys "$box" Return
-wait_for_picture "$main" make.BMP 5
+play_too_slow_round "$main"
 
 # wineboot asks every window whether the session may end, then tells them it ends.
 detached timeout 30 "$wine_bin/wine64" wineboot --end-session

@@ -106,6 +106,28 @@ wait_for_picture() {
     done
 }
 
+# Plays one round on the main window $1 through the keyboard: "勝負！", the signal picture, a
+# strike well after the signal's big tick (too slow, whatever this machine's speed), its box
+# answered and the loss's picture shown.
+play_too_slow_round() {
+    send_keys "$1" space
+    # The signal comes 1.7 to 4.5 s after "勝負！".
+    wait_for_picture "$1" syoubu.BMP 10
+    screenshot "$1" signal
+    sleep 1
+    send_keys "$1" space
+    local box
+    box=$(find_window "敗れたり…")
+    screenshot "$box" too-slow-box
+    send_keys "$box" Return
+    wait_for_picture "$1" make.BMP 5
+}
+
+# Prints the times played stored in the game folder's Data.ini.
+stored_plays() {
+    grep -oP '^asondakazu=\K[0-9]+' "$game_dir/Data.ini" || fail "no asondakazu in Data.ini"
+}
+
 # Waits for the game's end and checks its exit code against $1.
 expect_exit_code() {
     local code=0

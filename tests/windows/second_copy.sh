@@ -20,6 +20,6 @@ screenshot "$main" brought-forward
 
 send_keys "$main" alt+F4
 expect_exit_code 0
-plays=$(grep -oP '^asondakazu=\K[0-9]+' "$game_dir/Data.ini") || fail "no asondakazu in Data.ini"
+plays=$(stored_plays)
 [ "$plays" -eq 1 ] || fail "asondakazu is $plays after one game, not 1"
 echo "second copy: ended at once, the first window brought back, one play saved"
