@@ -13,22 +13,24 @@ game_dir="$work/刹那 野"
 mkdir "$game_dir"
 cp "$build_dir/setsuna" "$build_dir"/*.BMP "$game_dir/"
 cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
-export game_dir
+export game_dir work keys="$source_dir/tests/support/x_keys.sh"
 # Under AddressSanitizer the game's normal ends are checked for leaks; those of the system's
 # own libraries are not ours.
 export LSAN_OPTIONS="suppressions=$source_dir/tests/support/lsan-system-libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-    openbox >/dev/null 2>&1 &
-    sleep 0.5
     fail() { echo "FAILED: $*" >&2; exit 1; }
+    source "$keys"
+    openbox --sm-disable --startup "touch \"$work/wm-ready\"" >/dev/null 2>&1 &
+    timeout 10 bash -c "until [ -e \"$work/wm-ready\" ]; do sleep 0.05; done" ||
+        fail "openbox did not start"
     main_window() { timeout 15 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" | head -1; }
     start() { QT_QPA_PLATFORM=xcb "$game_dir/setsuna" >/dev/null 2>&1 & game=$!; }
 
     # Escape typed right after the version information opened closes it.
     start
     window=$(main_window) || fail "the game did not show its window"
-    xdotool windowactivate --sync "$window" key alt+m v
+    send_keys "$window" alt+m v
     timeout 10 xdotool search --sync --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null ||
         fail "the version information did not open"
     xdotool key Escape
@@ -37,7 +39,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
         fail "Escape did not reach the version information"
 
     # A false start is played, then SIGTERM: the save runs and the play and the false start count.
-    xdotool windowactivate --sync "$window" key space
+    send_keys "$window" space
     sleep 0.3
     xdotool key space
     timeout 10 xdotool search --sync --onlyvisible --name "^ふらいんぐ！$" >/dev/null ||
@@ -68,10 +70,10 @@ timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
 
     # Closed while its statistics window stays open, a copy has saved for good: the next start
     # runs a game of its own instead of showing the closed window again.
-    xdotool windowactivate --sync "$window" key alt+m d
+    send_keys "$window" alt+m d
     timeout 10 xdotool search --sync --onlyvisible --name "^いろいろデータ$" >/dev/null ||
         fail "the statistics window did not open"
-    xdotool windowactivate --sync "$window" key alt+F4
+    send_keys "$window" alt+F4
     sleep 0.5
     kill -0 $stays || fail "the statistics window did not keep its copy running"
     grep -q "^asondakazu=2" "$game_dir/Data.ini" || fail "the close did not save"

@@ -8,6 +8,7 @@ program_dir=$1
 starting_data_ini=$2
 shots=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_keys.sh"
 wine_use_prefix "$3"
 
 pictures=(hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP)
@@ -76,13 +77,6 @@ start_game() {
 find_window() {
     timeout 20 xdotool search --sync --all --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
         fail "no window with the caption \"$1\""
-}
-
-# Sends keys (xdotool key names) to the window $1.
-send_keys() {
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" key --clearmodifiers --delay 150 "$@"
 }
 
 # Saves a picture of the window $1 as $2.png in the screenshot folder, for people to look at.
