@@ -2,8 +2,9 @@
 # Sourced by the window tests of both games: keys typed into a window on an X display that a
 # window manager runs. The caller defines fail MESSAGE.
 
-# Makes the window $1 the active one. Activating a window that the window manager has only just
-# taken over can fail at the first try, and xdotool then types nothing, so it is asked again.
+# Makes the window $1 the active one. While the window manager moves the focus it can name no
+# active window for a moment; xdotool's --sync then gives up waiting without failing, and keys
+# typed next are lost. So the active window is read back, and the activation asked again.
 activate() {
     local tries=50
     until timeout 2 xdotool windowactivate --sync "$1" 2>/dev/null &&

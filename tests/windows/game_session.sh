@@ -62,14 +62,17 @@ copy_game() {
     cp "$starting_data_ini" "$game_dir/Data.ini"
 }
 
-# Starts the game from another folder, so that it must find its files beside itself. A server
-# left by programs that ran with no display would give the game's windows no display.
+# The game run from another folder, so that it must find its files beside itself.
+game_command=(env -C / timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe")
+
+# Starts the game. A server left by programs that ran with no display would give the game's
+# windows no display.
 start_game() {
     start_display
     wine_ensure_prefix
     wine_stop
     wine_start_server
-    (cd / && exec timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe") >"$work/game.log" 2>&1 &
+    "${game_command[@]}" >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 

@@ -9,8 +9,7 @@ wait_for_picture "$main" hajime.BMP 10
 xdotool windowminimize --sync "$main"
 
 second=0
-(cd / && exec timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe") >"$work/second.log" 2>&1 ||
-    second=$?
+"${game_command[@]}" >"$work/second.log" 2>&1 || second=$?
 [ "$second" -eq 0 ] || fail "the second copy ended with exit code $second, not 0"
 shown=$(timeout 10 xdotool search --sync --onlyvisible --name "^刹那野の夕映え\$" 2>/dev/null) ||
     fail "the running game's window was not brought back"
