@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/message_boxes.h"
 #include "stats/counters.h"
 
 #include <cstdint>
@@ -17,15 +18,8 @@ using Slot = forms::Slot;
 using forms::kazuSlot;
 
 enum class Button { cmdStart, cmdKiru };
-enum class BoxButtons { ok, okCancel, yesNo };
-
-// Message box answers as the game stores them in ret.
-namespace answer {
-constexpr std::int16_t ok = 1;
-constexpr std::int16_t cancel = 2;
-constexpr std::int16_t yes = 6;
-constexpr std::int16_t no = 7;
-} // namespace answer
+using forms::BoxButtons;
+namespace answer = forms::answer;
 
 enum class PictureShow { shown, missing, unreadable };
 

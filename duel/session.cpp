@@ -84,12 +84,12 @@ Wake Session::command(forms::Command command) {
     return nextWake();
 }
 
-void Session::closeRequested() {
+void Session::closeRequested(CloseBy by) {
     // The system may ask again after the close box did: one close, one save.
     if (std::exchange(closed_, true)) {
         return;
     }
-    statistics_.save(game_);
+    statistics_.save(game_, by);
     // A round left running would go on ticking behind a window that is gone while another
     // window keeps the program alive.
     setClock(game_, Clock::Timer1, false);

@@ -44,7 +44,7 @@ class Session {
     Wake command(forms::Command command);
     // The main window is closing: the save first, then both clocks stop. Only the first request
     // does anything, however many ways the close is asked for.
-    void closeRequested();
+    void closeRequested(CloseBy by = CloseBy::player);
 
     Wake nextWake() const;
     Game& game() { return game_; }

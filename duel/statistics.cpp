@@ -21,7 +21,7 @@ void Statistics::load(Game& game) {
     loaded_ = true;
 }
 
-void Statistics::save(Game& game) {
+void Statistics::save(Game& game, [[maybe_unused]] CloseBy by) {
     if (!loaded_) {
         return;
     }

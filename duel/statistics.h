@@ -4,6 +4,10 @@
 
 namespace duel {
 
+// Who ends the session: the player can answer a box at the close; the system (a logout, a
+// signal, the display going away) cannot wait for one.
+enum class CloseBy { player, system };
+
 // The statistics steps of the main window: the load at its start-up, the save at its close and
 // the menu's erase.
 class Statistics {
@@ -15,7 +19,7 @@ class Statistics {
     // Counts one more play and writes the thirteen counters from their display slots. After a
     // start-up that never loaded the counters it writes nothing: the slots then hold no
     // numbers, and writing them would leave a file the next start rejects.
-    void save(Game& game);
+    void save(Game& game, CloseBy by);
 
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
     void erase(Game& game);
