@@ -9,6 +9,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QTest>
@@ -391,6 +392,37 @@ TEST_F(MainWindowTest, erase_then_quit_leaves_the_file_byte_for_byte) {
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.read("Data.ini"), before);
+}
+
+TEST_F(MainWindowTest, the_erase_question_ignores_escape_and_the_close_box_and_yes_erases) {
+    folder.write("Data.ini", "[Data]\r\nsaikouti=5\r\nasondakazu=8\r\njyuukazu=1\r\n"
+                             "nijyuukazu=0\r\nsanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\n"
+                             "rokujyuukazu=0\r\nnanajyuukazu=0\r\nhatijyuukazu=0\r\n"
+                             "kujyuukazu=0\r\nhyakukazu=0\r\nsikirikazu=2\r\n");
+    open();
+    responder.answers = {duel::answer::yes, duel::answer::ok};
+    bool questionStayedOpen = false;
+    responder.beforeAnswer = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box->windowTitle() != QStringLiteral("確認"))
+            return;
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QCoreApplication::processEvents();
+        questionStayedOpen = box->isVisible();
+    };
+    menuEntry("mnuKesu")->trigger();
+    EXPECT_TRUE(questionStayedOpen);
+    ASSERT_EQ(responder.seen.size(), 2u);
+    EXPECT_EQ(responder.seen[1].title, "消去について");
+    EXPECT_EQ(slot(Slot::lblMax), "0");
+    form->close();
+    // The play of this session is counted at its end.
+    EXPECT_EQ(folder.read("Data.ini"),
+              "[Data]\r\nsaikouti=0\r\nasondakazu=1\r\njyuukazu=0\r\nnijyuukazu=0\r\n"
+              "sanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\nrokujyuukazu=0\r\n"
+              "nanajyuukazu=0\r\nhatijyuukazu=0\r\nkujyuukazu=0\r\nhyakukazu=0\r\n"
+              "sikirikazu=0\r\n");
 }
 
 TEST_F(MainWindowTest, missing_idle_picture_ends_the_start_without_touching_data_ini) {
