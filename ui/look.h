@@ -49,7 +49,8 @@ inline QFont defaultFont() {
 
 // A label as the game's windows have them, made from its table: fixed box, no border, the
 // window's background colour, its text set in the lines the table gives it (one a character for
-// a label one character wide) and each broken at the box's width.
+// a label one character wide) and each broken at the box's width. The label keeps `control`, a
+// table's entry, which outlives it.
 QLabel* placeLabel(QWidget* parent, const forms::Control& control);
 
 // A line of a label as it is painted: its text and its em box in the label, where a Japanese
