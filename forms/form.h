@@ -110,6 +110,9 @@ struct Control {
     std::string_view text = {};
     Font font = defaultFont;
     Align align = Align::left;
+    // A label one character wide: its text reads top to bottom, one character a line
+    // (forms/label_lines.h).
+    bool oneCharacterWide = false;
     Colour colour = Colour::windowText;
     Border border = Border::none;
     bool hidden = false;

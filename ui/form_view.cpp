@@ -17,18 +17,6 @@ QRect pixelBox(const forms::Twips& place) {
     return twips(place.left, place.top, place.width, place.height);
 }
 
-Qt::Alignment alignment(forms::Align align) {
-    switch (align) {
-    case forms::Align::left:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case forms::Align::centre:
-        return Qt::AlignHCenter | Qt::AlignTop;
-    case forms::Align::right:
-        break;
-    }
-    return Qt::AlignRight | Qt::AlignTop;
-}
-
 // The system's text colour is the one a widget draws in unless told otherwise.
 QColor colourOf(forms::Colour colour, const QWidget* widget) {
     if (const std::optional<forms::Rgb> rgb = forms::rgbOf(colour))
@@ -43,8 +31,7 @@ void setPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 }
 
 QWidget* makeLabel(QWidget* parent, const forms::Control& control) {
-    QLabel* label = placeLabel(parent, pixelBox(control.place), qt(control.text),
-                               qtFont(control.font), alignment(control.align));
+    QLabel* label = placeLabel(parent, control);
     if (control.colour != forms::Colour::windowText)
         setPaletteColour(label, QPalette::WindowText, colourOf(control.colour, label));
     return label;

@@ -1,8 +1,12 @@
 #include "ui/look.h"
 
+#include "forms/label_lines.h"
+
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace ui {
 
@@ -27,36 +31,67 @@ QString breakableText(const QString& text) {
     return result;
 }
 
-// A label that lays its lines out as the game's windows were measured: a break between any two
-// Japanese characters, and lines one em apart, without the extra pixel that rounding the
-// substitute font's ascent and descent separately would add to every line. The text always
-// starts at the top of the box.
+// The label's lines as the table sets them, each breakable, one below the other.
+QString laidOutText(const forms::Control& control, const QString& text) {
+    const std::string utf8 = text.toStdString();
+    QStringList lines;
+    for (std::string_view line : forms::labelLines(control, utf8))
+        lines += breakableText(qt(line));
+    return lines.join(QChar::LineSeparator);
+}
+
+// A label that lays its lines out as the game's windows were measured: the lines its table
+// gives it, each broken at the box's width between any two Japanese characters, and lines one
+// em apart, without the extra pixel that rounding the substitute font's ascent and descent
+// separately would add to every line. The text always starts at the top of the box.
 class GameLabel : public QLabel {
   public:
-    using QLabel::QLabel;
+    GameLabel(const forms::Control& control, QWidget* parent)
+        : QLabel(qt(control.text), parent), control_(control) {}
+
+    std::unique_ptr<QTextLayout> layOut() const {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        auto layout = std::make_unique<QTextLayout>(laidOutText(control_, text()), font());
+        layout->setTextOption(option);
+        qreal top = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(contentsRect().width());
+            line.setPosition(QPointF(0, top));
+            top += pitch();
+        }
+        layout->endLayout();
+        return layout;
+    }
+
+    // The distance from one line to the next: one em.
+    qreal pitch() const {
+        return font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        const QRect box = contentsRect();
-        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-        option.setWrapMode(wordWrap() ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                      : QTextOption::NoWrap);
-        QTextLayout layout(breakableText(text()), font());
-        layout.setTextOption(option);
-        const qreal pitch = font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
-        qreal top = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
-            line.setPosition(QPointF(0, top));
-            top += pitch;
-        }
-        layout.endLayout();
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
-        layout.draw(&painter, box.topLeft());
+        layOut()->draw(&painter, contentsRect().topLeft());
     }
+
+  private:
+    const forms::Control& control_;
 };
+
+Qt::Alignment alignment(forms::Align align) {
+    switch (align) {
+    case forms::Align::left:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case forms::Align::centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case forms::Align::right:
+        break;
+    }
+    return Qt::AlignRight | Qt::AlignTop;
+}
 
 } // namespace
 
@@ -73,18 +108,36 @@ QFont qtFont(const forms::Font& font) {
     return result;
 }
 
-QLabel* placeLabel(QWidget* parent, const QRect& box, const QString& text, const QFont& font,
-                   Qt::Alignment alignment) {
-    auto* label = new GameLabel(text, parent);
+QLabel* placeLabel(QWidget* parent, const forms::Control& control) {
+    auto* label = new GameLabel(control, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(box);
-    label->setFont(font);
-    label->setAlignment(alignment);
+    const forms::Twips& place = control.place;
+    label->setGeometry(twips(place.left, place.top, place.width, place.height));
+    label->setFont(qtFont(control.font));
+    label->setAlignment(alignment(control.align));
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
     label->setMargin(0);
     label->setIndent(0);
     return label;
+}
+
+std::vector<ShownLine> shownLines(const QLabel& label) {
+    std::vector<ShownLine> shown;
+    const auto* game = dynamic_cast<const GameLabel*>(&label);
+    if (!game)
+        return shown;
+    const std::unique_ptr<QTextLayout> layout = game->layOut();
+    const QString text = layout->text();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QString lineText = text.mid(line.textStart(), line.textLength());
+        lineText.remove(QChar(0x200B)).remove(QChar::LineSeparator);
+        const QRectF box(line.naturalTextRect().x(), line.y(), line.naturalTextWidth(),
+                         game->pitch());
+        shown.push_back({lineText, box});
+    }
+    return shown;
 }
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <string_view>
+#include <vector>
 
 // The windows are laid out in twips; 15 twips make one logical pixel, which Qt scales whole on
 // high-DPI screens.
@@ -46,9 +47,20 @@ inline QFont defaultFont() {
     return qtFont(forms::defaultFont);
 }
 
-// A label as the game's windows have them: fixed box, no border, the window's background
-// colour, text broken at the box's width (so a one-character-wide label reads top to bottom).
-QLabel* placeLabel(QWidget* parent, const QRect& box, const QString& text, const QFont& font,
-                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+// A label as the game's windows have them, made from its table: fixed box, no border, the
+// window's background colour, its text set in the lines the table gives it (one a character for
+// a label one character wide) and each broken at the box's width. The label keeps `control`, a
+// table's entry, which outlives it.
+QLabel* placeLabel(QWidget* parent, const forms::Control& control);
+
+// A line of a label as it is painted: its text and its em box in the label, where a Japanese
+// font draws its characters.
+struct ShownLine {
+    QString text;
+    QRectF box;
+};
+
+// The lines that a label made by placeLabel shows for its current text; none for another label.
+std::vector<ShownLine> shownLines(const QLabel& label);
 
 } // namespace ui

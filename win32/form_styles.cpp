@@ -28,7 +28,8 @@ DWORD windowExStyle(const forms::Form& form) {
     return exStyle;
 }
 
-// Word-wrapped, so a label one character wide reads top to bottom; & is no mnemonic.
+// Word-wrapped at the box's width (a label one character wide is given one character a line);
+// & is no mnemonic.
 DWORD labelStyle(forms::Align align) {
     switch (align) {
     case forms::Align::centre:

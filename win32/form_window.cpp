@@ -1,5 +1,6 @@
 #include "win32/form_window.h"
 
+#include "forms/label_lines.h"
 #include "win32/buttons.h"
 #include "win32/dpi.h"
 #include "win32/drawn_controls.h"
@@ -61,6 +62,19 @@ void registerClass(const std::wstring& className, WNDPROC windowProc) {
     RegisterClassExW(&windowClass);
 }
 
+// A label's window text: its lines one below the other, each of which the control breaks
+// further at its width.
+std::wstring labelText(const forms::Control& label, std::string_view text) {
+    std::string lines;
+    for (std::string_view line : forms::labelLines(label, text)) {
+        if (!lines.empty()) {
+            lines += "\r\n";
+        }
+        lines += line;
+    }
+    return wide(lines);
+}
+
 BOOL CALLBACK findOtherFormWindow(HWND window, LPARAM search) {
     auto& [leaving, found] = *reinterpret_cast<std::pair<HWND, bool>*>(search);
     found = window != leaving && FormWindow::isFormWindow(window);
@@ -111,7 +125,7 @@ void FormWindow::createControls() {
         HWND window = nullptr;
         const auto menuId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++));
         if (control.kind == forms::Kind::label && !control.hidden) {
-            window = CreateWindowExW(0, L"STATIC", wide(control.text).c_str(),
+            window = CreateWindowExW(0, L"STATIC", labelText(control, control.text).c_str(),
                                      WS_CHILD | WS_VISIBLE | labelStyle(control.align), 0, 0, 0, 0,
                                      hwnd_, menuId, program, nullptr);
         } else if (control.kind == forms::Kind::button) {
@@ -216,7 +230,15 @@ HWND FormWindow::control(std::string_view name) const {
 }
 
 void FormWindow::setControlText(std::string_view name, const std::string& text) {
-    SetWindowTextW(control(name), wide(text).c_str());
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const forms::Control& shown = form_.controls[i];
+        if (shown.name == name) {
+            const std::wstring windowText =
+                shown.kind == forms::Kind::label ? labelText(shown, text) : wide(text);
+            SetWindowTextW(controls_[i], windowText.c_str());
+            return;
+        }
+    }
 }
 
 void FormWindow::focus(HWND control) {

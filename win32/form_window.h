@@ -42,7 +42,7 @@ class FormWindow {
 
     // The window of a control by its name; null for one drawn by the window or not there.
     HWND control(std::string_view name) const;
-    // Sets the text of a control by its name.
+    // Sets the text of a control by its name; a label's in the lines its table gives it.
     void setControlText(std::string_view name, const std::string& text);
     // The control to give the keyboard to whenever the window has it.
     void focus(HWND control);

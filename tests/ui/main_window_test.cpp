@@ -1,12 +1,16 @@
 #include "forms/main_form.h"
 #include "forms/menu.h"
+#include "progression/ladder.h"
 #include "tests/support/box_responder.h"
 #include "tests/support/fixed_random.h"
 #include "tests/support/program_folder.h"
 #include "ui/game_button.h"
+#include "ui/look.h"
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
@@ -160,6 +164,47 @@ TEST_F(MainWindowTest, resizing_moves_and_scales_nothing) {
     QTest::qWait(1);
     EXPECT_EQ(form->cmdKiru()->geometry(), QRect(72, 208, 97, 57));
     EXPECT_EQ(form->findChild<QLabel*>("lblSyougou")->geometry(), QRect(184, 136, 25, 137));
+}
+
+// Read back from the label as it lays its text out to paint it: a line for every character, in
+// order, each inside the box. Left to the box's width, "７：" and "こう" shared a line.
+void expectOneCharacterPerLine(const QLabel& label, const QString& text) {
+    const std::vector<ui::ShownLine> lines = ui::shownLines(label);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const ui::ShownLine& line = lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(line.text, text.mid(i, 1));
+        EXPECT_TRUE(QRectF(label.contentsRect()).contains(line.box))
+            << line.text.toStdString() << " at " << line.box.x() << "," << line.box.y() << " "
+            << line.box.width() << "x" << line.box.height();
+    }
+}
+
+TEST_F(MainWindowTest, every_title_of_the_ladder_reads_one_character_a_line_in_its_label) {
+    ui::installFontSubstitutes(); // the game's fonts, whose narrow glyphs would share a line
+    open();
+    const auto& title = *form->findChild<QLabel*>("lblSyougou");
+    std::vector<std::pair<int, std::string_view>> titles = {{0, "素浪人"}};
+    for (const progression::Rung& rung : progression::ladder)
+        titles.emplace_back(rung.streak, rung.title);
+    QDir().mkpath("screenshots");
+    for (const auto& [streak, text] : titles) {
+        SCOPED_TRACE(std::string(text));
+        form->setText(Slot::lblSyougou, std::string(text));
+        expectOneCharacterPerLine(title, ui::qt(text));
+        // For people to look at.
+        form->grab().save(QStringLiteral("screenshots/title-%1.png").arg(streak));
+    }
+}
+
+TEST_F(MainWindowTest, the_fixed_labels_one_character_wide_read_top_to_bottom) {
+    ui::installFontSubstitutes();
+    open();
+    for (const char* name : {"Label1", "lblKitta", "Label2", "Label4", "Label3"}) {
+        SCOPED_TRACE(name);
+        const auto& label = *form->findChild<QLabel*>(name);
+        expectOneCharacterPerLine(label, label.text());
+    }
 }
 
 TEST_F(MainWindowTest, menu_has_every_entry_with_its_caption_and_no_shortcut) {
@@ -347,6 +392,37 @@ TEST_F(MainWindowTest, erase_then_quit_leaves_the_file_byte_for_byte) {
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.read("Data.ini"), before);
+}
+
+TEST_F(MainWindowTest, the_erase_question_ignores_escape_and_the_close_box_and_yes_erases) {
+    folder.write("Data.ini", "[Data]\r\nsaikouti=5\r\nasondakazu=8\r\njyuukazu=1\r\n"
+                             "nijyuukazu=0\r\nsanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\n"
+                             "rokujyuukazu=0\r\nnanajyuukazu=0\r\nhatijyuukazu=0\r\n"
+                             "kujyuukazu=0\r\nhyakukazu=0\r\nsikirikazu=2\r\n");
+    open();
+    responder.answers = {duel::answer::yes, duel::answer::ok};
+    bool questionStayedOpen = false;
+    responder.beforeAnswer = [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box->windowTitle() != QStringLiteral("確認"))
+            return;
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QCoreApplication::processEvents();
+        questionStayedOpen = box->isVisible();
+    };
+    menuEntry("mnuKesu")->trigger();
+    EXPECT_TRUE(questionStayedOpen);
+    ASSERT_EQ(responder.seen.size(), 2u);
+    EXPECT_EQ(responder.seen[1].title, "消去について");
+    EXPECT_EQ(slot(Slot::lblMax), "0");
+    form->close();
+    // The play of this session is counted at its end.
+    EXPECT_EQ(folder.read("Data.ini"),
+              "[Data]\r\nsaikouti=0\r\nasondakazu=1\r\njyuukazu=0\r\nnijyuukazu=0\r\n"
+              "sanjyuukazu=0\r\nyonjyuukazu=0\r\ngojyuukazu=0\r\nrokujyuukazu=0\r\n"
+              "nanajyuukazu=0\r\nhatijyuukazu=0\r\nkujyuukazu=0\r\nhyakukazu=0\r\n"
+              "sikirikazu=0\r\n");
 }
 
 TEST_F(MainWindowTest, missing_idle_picture_ends_the_start_without_touching_data_ini) {
