@@ -7,8 +7,7 @@
 
 namespace bench {
 
-GameUnderTest::GameUnderTest(ui::SteadyNow now)
-    : form(ini, random, folder.folder(), std::move(now)) {
+GameUnderTest::GameUnderTest(ui::SteadyNow now) : form(random, folder.folder(), std::move(now)) {
     form.load();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

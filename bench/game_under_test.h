@@ -27,7 +27,6 @@ class GameUnderTest {
     const duel::DuelRecord& record() { return form.session().game().rec; }
 
     testing_support::ProgramFolder folder;
-    stats::Counters ini;
     testing_support::FixedRandom random;
     testing_support::BoxResponder answerer;
     ui::Form1 form;

@@ -6,34 +6,57 @@ std::string decimal(std::int16_t value) {
     return std::to_string(value);
 }
 
+void show(Game& game, Slot slot, std::string text) {
+    game.ui.setText(slot, text);
+    game.shown.set(slot, std::move(text));
+}
+
+void setButton(Game& game, Button button, bool enabled) {
+    game.enabled[static_cast<std::size_t>(button)] = enabled;
+    game.ui.setEnabled(button, enabled);
+    if (const std::optional<Button> focus = keyboardButton(game)) {
+        game.ui.focusOn(*focus);
+    }
+}
+
+std::optional<Button> keyboardButton(const Game& game) {
+    if (game.isEnabled(Button::cmdKiru) && !game.isEnabled(Button::cmdStart)) {
+        return Button::cmdKiru;
+    }
+    if (game.isEnabled(Button::cmdStart)) {
+        return Button::cmdStart;
+    }
+    return std::nullopt;
+}
+
 void setMen(Game& game, std::int16_t men) {
     game.rec.men = men;
-    game.ui.setText(Slot::lblIma, decimal(men));
+    show(game, Slot::lblIma, decimal(men));
 }
 
 void setMiss(Game& game, std::int16_t miss) {
     game.rec.miss = miss;
-    game.ui.setText(Slot::lblMiss, "miss: " + decimal(miss));
+    show(game, Slot::lblMiss, "miss: " + decimal(miss));
 }
 
 void setSaikouti(Game& game, std::int16_t saikouti) {
     game.ini.saikouti = saikouti;
-    game.ui.setText(Slot::lblMax, decimal(saikouti));
+    show(game, Slot::lblMax, decimal(saikouti));
 }
 
 void setAsondakazu(Game& game, std::int16_t asondakazu) {
     game.ini.asondakazu = asondakazu;
-    game.ui.setText(Slot::lblAsondakazu, decimal(asondakazu));
+    show(game, Slot::lblAsondakazu, decimal(asondakazu));
 }
 
 void setKazu(Game& game, int index, std::int16_t count) {
     game.ini.kazu[static_cast<std::size_t>(index)] = count;
-    game.ui.setText(kazuSlot(index), decimal(count));
+    show(game, kazuSlot(index), decimal(count));
 }
 
 void setSikirikazu(Game& game, std::int16_t sikirikazu) {
     game.ini.sikirikazu = sikirikazu;
-    game.ui.setText(Slot::lblSikirikazu, decimal(sikirikazu));
+    show(game, Slot::lblSikirikazu, decimal(sikirikazu));
 }
 
 void endRun(Game& game) {
@@ -43,12 +66,12 @@ void endRun(Game& game) {
 
 void showStoredCounters(Game& game) {
     for (const stats::StoredCounter& stored : stats::storedCounters) {
-        game.ui.setText(stored.slot, decimal(stored.of(game.ini)));
+        show(game, stored.slot, decimal(stored.of(game.ini)));
     }
 }
 
 void setTitle(Game& game, const std::string& title) {
-    game.ui.setText(Slot::lblSyougou, title);
+    show(game, Slot::lblSyougou, title);
 }
 
 void clearCounts(Game& game) {

@@ -2,6 +2,7 @@
 
 #include "duel/game.h"
 
+#include <optional>
 #include <string>
 
 // Each value with a display slot is changed only through these, so that its slot is rewritten
@@ -9,6 +10,16 @@
 namespace duel {
 
 std::string decimal(std::int16_t value);
+
+// The slot's text, kept by the core and written to the window in the same step.
+void show(Game& game, Slot slot, std::string text);
+
+// Enables or disables a button; the keyboard then goes to the button that can act.
+void setButton(Game& game, Button button, bool enabled);
+
+// A keyboard player never needs the mouse: "見切ったぁ！" while a round runs, "勝負！" between
+// rounds; none while neither is enabled (the window keeps the keyboard where it is).
+std::optional<Button> keyboardButton(const Game& game);
 
 void setMen(Game& game, std::int16_t men);
 void setMiss(Game& game, std::int16_t miss);

@@ -2,11 +2,11 @@
 
 #include "forms/form.h"
 #include "forms/message_boxes.h"
-#include "stats/counters.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace duel {
 
@@ -27,8 +27,8 @@ class FrontEnd {
   public:
     virtual ~FrontEnd() = default;
 
+    // The window only shows the texts: the core keeps its own copy and never reads one back.
     virtual void setText(Slot slot, const std::string& text) = 0;
-    virtual std::string text(Slot slot) const = 0;
     // Reads the bitmap at path (UTF-8) and shows it in the picture area, anew on every call; a
     // missing file is told apart from every other failure.
     virtual PictureShow showPicture(const std::string& path) = 0;
@@ -37,12 +37,14 @@ class FrontEnd {
     virtual std::int16_t messageBox(const std::string& text, const std::string& title,
                                     BoxButtons buttons) = 0;
     virtual void setEnabled(Button button, bool enabled) = 0;
-    // The statistics window with these values, beside the main window; while it is open it is
-    // brought forward unchanged instead.
-    virtual void showStatistics(const stats::Counters& counters) = 0;
+    // The keyboard goes to this button (in the main window, whenever it is active).
+    virtual void focusOn(Button button) = 0;
+    // The statistics window, its controls filled with these texts, beside the main window;
+    // while it is open it is brought forward unchanged instead.
+    virtual void showStatistics(const std::vector<forms::ControlText>& texts) = 0;
     // An information window: the story returns only once it has closed; the note and the
     // version information open beside the main window (or are brought forward).
-    virtual void showInformation(forms::FormId form) = 0;
+    virtual void showInformation(forms::Information window) = 0;
     // Ends the program at once: no further step, no save, every window gone.
     [[noreturn]] void endProgram(int exitCode) {
         quit(exitCode);

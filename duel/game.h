@@ -4,6 +4,7 @@
 #include "duel/random_source.h"
 #include "duel/record.h"
 #include "duel/round_clock.h"
+#include "duel/slot_texts.h"
 #include "stats/counters.h"
 
 #include <array>
@@ -13,8 +14,8 @@ namespace duel {
 enum class Clock { Timer1, Timer2 };
 
 // What every step of the rules works on: the duel record, the statistics counters of module ini
-// (owned elsewhere, alive for the whole run), the window, the random source, the two clocks,
-// and the instant of the event being handled.
+// (alive for the whole run), the window, the random source, the two clocks, the instant of the
+// event being handled, what the display slots show and which buttons are enabled.
 struct Game {
     DuelRecord rec;
     stats::Counters& ini;
@@ -22,9 +23,12 @@ struct Game {
     RandomSource& random;
     std::array<RoundClock, 2> clocks{};
     Instant now{};
+    SlotTexts shown{};
+    std::array<bool, 2> enabled{true, true}; // by Button; both are enabled when the window loads
 
     RoundClock& clock(Clock which) { return clocks[static_cast<std::size_t>(which)]; }
     const RoundClock& clock(Clock which) const { return clocks[static_cast<std::size_t>(which)]; }
+    bool isEnabled(Button button) const { return enabled[static_cast<std::size_t>(button)]; }
 };
 
 // Switches a clock on (counting from the event's instant) or off.

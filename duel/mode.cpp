@@ -19,7 +19,7 @@ void changeMode(Game& game, progression::Mode mode) {
         return;
     }
     const progression::ModeRow& row = progression::modeRow(mode);
-    game.ui.setText(Slot::lblMode, std::string(row.modeText));
+    show(game, Slot::lblMode, std::string(row.modeText));
     applyModeValues(game.rec, row);
     game.rec.modo = row.modo;
     endRun(game);

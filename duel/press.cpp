@@ -12,8 +12,8 @@ namespace duel {
 void press(Game& game) {
     setClock(game, Clock::Timer1, false);
     setClock(game, Clock::Timer2, false);
-    game.ui.setEnabled(Button::cmdKiru, false);
-    game.ui.setEnabled(Button::cmdStart, true);
+    setButton(game, Button::cmdKiru, false);
+    setButton(game, Button::cmdStart, true);
     if (const auto speed = enemySpeed(game.rec)) {
         game.rec.muzukasisa = *speed;
     }
@@ -23,7 +23,7 @@ void press(Game& game) {
         hantei(game);
     }
     if (!game.rec.seri) {
-        game.ui.setText(Slot::lblKakegoe, "");
+        show(game, Slot::lblKakegoe, "");
     }
 }
 
@@ -100,14 +100,14 @@ void seriai(Game& game) {
     clearCounts(game);
     game.rec.randamu2 = 0;
     game.rec.seri = true;
-    game.ui.setEnabled(Button::cmdKiru, true);
+    setButton(game, Button::cmdKiru, true);
     if (!showOrStop(game, Picture::tobu)) {
         return; // the next press is judged by the clash rule with everything at 0
     }
     game.rec.randamu2 = signalTimeDraw(game.random);
-    game.ui.setText(Slot::lblKakegoe, "たあぁぁぁ！");
-    game.ui.setEnabled(Button::cmdKiru, true);
-    game.ui.setEnabled(Button::cmdStart, false);
+    show(game, Slot::lblKakegoe, "たあぁぁぁ！");
+    setButton(game, Button::cmdKiru, true);
+    setButton(game, Button::cmdStart, false);
     setClock(game, Clock::Timer1, false);
     setClock(game, Clock::Timer2, true);
 }

@@ -1,5 +1,6 @@
 #include "duel/round.h"
 
+#include "duel/display.h"
 #include "duel/int16.h"
 #include "duel/pictures.h"
 #include "progression/lines.h"
@@ -11,15 +12,15 @@ void startRound(Game& game) {
         return; // the round does not start and nothing else changes
     }
     game.rec.randamu = signalTimeDraw(game.random);
-    game.ui.setText(Slot::lblKakegoe, "いざ､勝負!");
-    game.ui.setEnabled(Button::cmdKiru, true);
-    game.ui.setEnabled(Button::cmdStart, false);
+    show(game, Slot::lblKakegoe, "いざ､勝負!");
+    setButton(game, Button::cmdKiru, true);
+    setButton(game, Button::cmdStart, false);
     setClock(game, Clock::Timer1, true);
     serihu(game);
 }
 
 void serihu(Game& game) {
-    if (const progression::Lines* lines = progression::linesFor(game.ui.text(Slot::lblSyougou))) {
+    if (const progression::Lines* lines = progression::linesFor(game.shown[Slot::lblSyougou])) {
         game.rec.katiserifu = lines->katiserifu;
         game.rec.makeserifu = lines->makeserifu;
     }

@@ -1,9 +1,11 @@
 #include "duel/session.h"
 
+#include "duel/display.h"
 #include "duel/mode.h"
 #include "duel/press.h"
 #include "duel/round.h"
 #include "duel/startup.h"
+#include "stats/statistics_window.h"
 
 #include <utility>
 
@@ -26,28 +28,30 @@ constexpr ClockRow clockRows[] = {
 
 } // namespace
 
-Session::Session(FrontEnd& ui, RandomSource& random, stats::Counters& counters)
-    : game_{{}, counters, ui, random} {}
+Session::Session(FrontEnd& ui) : Session(ui, clockRandom_) {}
+
+Session::Session(FrontEnd& ui, RandomSource& random) : game_{{}, counters_, ui, random} {}
 
 void Session::load(const std::string& programFolder) {
     startUp(game_, programFolder, [this] { statistics_.load(game_); });
+    answered();
 }
 
 Wake Session::startClicked(Instant now) {
     game_.now = now;
     startRound(game_);
-    return nextWake();
+    return answered();
 }
 
 Wake Session::strikePressed(Instant now) {
     catchUp(now);
     press(game_);
-    return nextWake();
+    return answered();
 }
 
 Wake Session::woken(Instant now) {
     catchUp(now);
-    return nextWake();
+    return answered();
 }
 
 Wake Session::command(forms::Command command) {
@@ -62,16 +66,16 @@ Wake Session::command(forms::Command command) {
         changeMode(game_, progression::Mode::hard);
         break;
     case forms::Command::data:
-        game_.ui.showStatistics(game_.ini);
+        game_.ui.showStatistics(stats::statisticsWindowTexts(game_.ini));
         break;
     case forms::Command::story:
-        game_.ui.showInformation(forms::FormId::Form2);
+        game_.ui.showInformation(forms::Information::story);
         break;
     case forms::Command::note:
-        game_.ui.showInformation(forms::FormId::frmKakusi);
+        game_.ui.showInformation(forms::Information::note);
         break;
     case forms::Command::version:
-        game_.ui.showInformation(forms::FormId::frmAbout);
+        game_.ui.showInformation(forms::Information::version);
         break;
     case forms::Command::erase:
         statistics_.erase(game_);
@@ -81,7 +85,7 @@ Wake Session::command(forms::Command command) {
     case forms::Command::submenu:
         break;
     }
-    return nextWake();
+    return answered();
 }
 
 void Session::closeRequested(CloseBy by) {
@@ -94,6 +98,13 @@ void Session::closeRequested(CloseBy by) {
     // window keeps the program alive.
     setClock(game_, Clock::Timer1, false);
     setClock(game_, Clock::Timer2, false);
+}
+
+Wake Session::answered() {
+    if (const std::optional<Button> focus = keyboardButton(game_)) {
+        game_.ui.focusOn(*focus);
+    }
+    return nextWake();
 }
 
 Wake Session::nextWake() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/game.h"
+#include "duel/random_source.h"
 #include "duel/statistics.h"
 #include "forms/menu.h"
 
@@ -29,7 +30,10 @@ struct WakeSeen {
 // wake-ups that arrive meanwhile are handled at once.
 class Session {
   public:
-    Session(FrontEnd& ui, RandomSource& random, stats::Counters& counters);
+    // The game's own counters and a random source reseeded from the clock.
+    explicit Session(FrontEnd& ui);
+    // Draws the signal times from random instead, as tests do.
+    Session(FrontEnd& ui, RandomSource& random);
 
     // The window's load: the start-up with the statistics load. programFolder ends with a
     // separator.
@@ -54,7 +58,11 @@ class Session {
 
   private:
     void catchUp(Instant now);
+    // Every step ends with the keyboard on the button that can act.
+    Wake answered();
 
+    ClockSeededRandom clockRandom_;
+    stats::Counters counters_;
     Game game_;
     Statistics statistics_;
     std::function<void(const WakeSeen&)> watch_;

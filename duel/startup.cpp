@@ -17,8 +17,8 @@ void startUp(Game& game, const std::string& programFolder,
     }
     const auto& normal = progression::modeRow(progression::Mode::normal);
     applyModeValues(game.rec, normal);
-    game.ui.setEnabled(Button::cmdKiru, false);
-    game.ui.setText(Slot::lblMode, std::string(normal.modeText));
+    setButton(game, Button::cmdKiru, false);
+    show(game, Slot::lblMode, std::string(normal.modeText));
     setMiss(game, game.rec.miss);
     loadCounters();
     game.rec.seri = false;

@@ -28,7 +28,7 @@ void Statistics::save(Game& game, [[maybe_unused]] CloseBy by) {
     setAsondakazu(game, plusOne(game.ini.asondakazu));
     stats::StoredTexts texts;
     for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
-        texts[i] = game.ui.text(stats::storedCounters[i].slot);
+        texts[i] = game.shown[stats::storedCounters[i].slot];
     }
     // One replacement for all thirteen: a save cut short leaves the whole old file.
     stats::writeStoredCounters(game.rec.pasu, texts);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace forms {
@@ -96,6 +97,8 @@ enum class Slot {
     lblAsondakazu,
 };
 
+inline constexpr int slotCount = static_cast<int>(Slot::lblAsondakazu) + 1;
+
 constexpr Slot kazuSlot(int index) {
     return static_cast<Slot>(static_cast<int>(Slot::lblKazu0) + index);
 }
@@ -128,6 +131,16 @@ enum class Frame {
 };
 
 enum class FormId { Form1, Form2, frmKakusi, frmAbout, frmData };
+
+// The windows that show fixed texts: the story, the note on the hidden features and the version
+// information.
+enum class Information { story, note, version };
+
+// A text that a window is given for one of its controls when it opens.
+struct ControlText {
+    std::string_view control; // the control's name in its window's table
+    std::string text;         // UTF-8
+};
 
 // Every window has a close box. The members without a default must be given.
 struct Form {

@@ -140,4 +140,17 @@ inline constexpr Form frmAbout{
     .okAnswersEnterAndEscape = true,
 };
 
+// The window each information window is drawn from.
+constexpr const Form& informationForm(Information window) {
+    switch (window) {
+    case Information::story:
+        return form2;
+    case Information::note:
+        return frmKakusi;
+    case Information::version:
+        break;
+    }
+    return frmAbout;
+}
+
 } // namespace forms

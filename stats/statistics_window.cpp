@@ -31,8 +31,8 @@ std::string textOf(const forms::StatisticLabel& label, const Counters& counters)
 
 } // namespace
 
-std::vector<ControlText> statisticsWindowTexts(const Counters& counters) {
-    std::vector<ControlText> texts;
+std::vector<forms::ControlText> statisticsWindowTexts(const Counters& counters) {
+    std::vector<forms::ControlText> texts;
     for (const forms::StatisticLabel& label : forms::frmDataValues)
         texts.push_back({label.control, textOf(label, counters)});
     return texts;

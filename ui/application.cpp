@@ -1,7 +1,5 @@
 #include "ui/application.h"
 
-#include "duel/random_source.h"
-#include "stats/counters.h"
 #include "stats/ini.h"
 #include "ui/look.h"
 #include "ui/main_window.h"
@@ -34,9 +32,7 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
         copy.callRunningCopy();
         return 0;
     }
-    stats::Counters ini;
-    duel::ClockSeededRandom random;
-    Form1 form(ini, random, folder);
+    Form1 form(folder);
     closeOnSystemRequest(form);
     form.load();
     if (beforeShow) {

@@ -27,10 +27,15 @@ const QSize clientArea{forms::pixels(forms::form1.clientWidth),
 
 } // namespace
 
-Form1::Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder,
-             SteadyNow now)
-    : session_(*this, random, ini), programFolder_(std::move(programFolder)), now_(std::move(now)),
-      wake_([this] { wakeUp(); }) {
+Form1::Form1(std::string programFolder, SteadyNow now)
+    : Form1(nullptr, std::move(programFolder), std::move(now)) {}
+
+Form1::Form1(duel::RandomSource& random, std::string programFolder, SteadyNow now)
+    : Form1(&random, std::move(programFolder), std::move(now)) {}
+
+Form1::Form1(duel::RandomSource* random, std::string programFolder, SteadyNow now)
+    : session_(random ? duel::Session(*this, *random) : duel::Session(*this)),
+      programFolder_(std::move(programFolder)), now_(std::move(now)), wake_([this] { wakeUp(); }) {
     setObjectName(qt(forms::form1.name));
     setWindowTitle(qt(forms::form1.caption));
     setWindowIcon(programIcon());
@@ -70,7 +75,6 @@ void Form1::buildControls(QWidget* canvas) {
     connect(cmdStart_, &QPushButton::clicked, this, [this] { arm(session_.startClicked(now_())); });
     connect(cmdKiru_, &QPushButton::pressed, this, [this] { arm(session_.strikePressed(now_())); });
     setTabOrder(cmdStart_, cmdKiru_);
-    cmdStart_->setFocus();
 }
 
 // One menu from the shared menu tree: captions with mnemonics, no shortcut keys, check marks or
@@ -99,7 +103,6 @@ void Form1::buildMenu() {
 
 void Form1::load() {
     session_.load(programFolder_);
-    settleFocus();
 }
 
 void Form1::wakeUp() {
@@ -118,10 +121,6 @@ void Form1::setText(duel::Slot slot, const std::string& text) {
     slots_.at(slot)->setText(qt(text));
 }
 
-std::string Form1::text(duel::Slot slot) const {
-    return slots_.at(slot)->text().toStdString();
-}
-
 duel::PictureShow Form1::showPicture(const std::string& path) {
     QPixmap picture;
     const duel::PictureShow result = readPicture(qt(path), picture);
@@ -138,37 +137,31 @@ std::int16_t Form1::messageBox(const std::string& text, const std::string& title
     return showMessageBox(this, qt(text), qt(title), buttons);
 }
 
-void Form1::setEnabled(duel::Button button, bool enabled) {
-    (button == duel::Button::cmdStart ? cmdStart_ : cmdKiru_)->setEnabled(enabled);
-    settleFocus();
+void Form1::setEnabled(duel::Button which, bool enabled) {
+    button(which)->setEnabled(enabled);
 }
 
-void Form1::showStatistics(const stats::Counters& counters) {
-    openOrRaise(statsWindow_, [&counters] { return new frmData(counters); });
+void Form1::focusOn(duel::Button which) {
+    button(which)->setFocus();
 }
 
-void Form1::showInformation(forms::FormId form) {
-    switch (form) {
-    case forms::FormId::Form2:
+void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
+    openOrRaise(statsWindow_, [&texts] { return new frmData(texts); });
+}
+
+void Form1::showInformation(forms::Information window) {
+    switch (window) {
+    case forms::Information::story:
         return showStory(this);
-    case forms::FormId::frmKakusi:
+    case forms::Information::note:
         return openOrRaise(noteWindow_, [] { return new frmKakusi; });
-    case forms::FormId::frmAbout:
+    case forms::Information::version:
         return openOrRaise(aboutWindow_, [] { return new frmAbout; });
-    case forms::FormId::Form1:
-    case forms::FormId::frmData:
-        break;
     }
 }
 
-// A keyboard player never needs the mouse: the focus follows the one button that can act,
-// "勝負！" between rounds and "見切ったぁ！" while a round runs.
-void Form1::settleFocus() {
-    if (cmdKiru_->isEnabled() && !cmdStart_->isEnabled()) {
-        cmdKiru_->setFocus();
-    } else if (cmdStart_->isEnabled()) {
-        cmdStart_->setFocus();
-    }
+GameButton* Form1::button(duel::Button which) const {
+    return which == duel::Button::cmdStart ? cmdStart_ : cmdKiru_;
 }
 
 void Form1::quit(int exitCode) {

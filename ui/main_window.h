@@ -23,21 +23,22 @@ class frmKakusi;
 class Form1 : public QMainWindow, public duel::FrontEnd {
     Q_OBJECT
   public:
-    Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder,
-          SteadyNow now = steadyNow());
+    explicit Form1(std::string programFolder, SteadyNow now = steadyNow());
+    // Draws the signal times from random, as tests do.
+    Form1(duel::RandomSource& random, std::string programFolder, SteadyNow now = steadyNow());
     ~Form1() override;
 
     // The start-up, run before the window is shown.
     void load();
 
     void setText(duel::Slot slot, const std::string& text) override;
-    std::string text(duel::Slot slot) const override;
     duel::PictureShow showPicture(const std::string& path) override;
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             duel::BoxButtons buttons) override;
     void setEnabled(duel::Button button, bool enabled) override;
-    void showStatistics(const stats::Counters& counters) override;
-    void showInformation(forms::FormId form) override;
+    void focusOn(duel::Button button) override;
+    void showStatistics(const std::vector<forms::ControlText>& texts) override;
+    void showInformation(forms::Information window) override;
 
     duel::Session& session() { return session_; }
     const duel::RoundClock& clock(duel::Clock clock) const { return session_.game().clock(clock); }
@@ -56,10 +57,11 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    Form1(duel::RandomSource* random, std::string programFolder, SteadyNow now);
     void buildControls(QWidget* canvas);
     void buildMenu();
     void arm(duel::Wake wake);
-    void settleFocus();
+    GameButton* button(duel::Button button) const;
 
     duel::Session session_;
     std::string programFolder_;

@@ -1,7 +1,6 @@
 #include "ui/stats_window.h"
 
 #include "forms/stats_form.h"
-#include "stats/statistics_window.h"
 #include "ui/form_view.h"
 #include "ui/look.h"
 
@@ -9,9 +8,9 @@
 
 namespace ui {
 
-frmData::frmData(const stats::Counters& counters) {
+frmData::frmData(const std::vector<forms::ControlText>& texts) {
     renderForm(this, forms::frmData);
-    for (const stats::ControlText& shown : stats::statisticsWindowTexts(counters)) {
+    for (const forms::ControlText& shown : texts) {
         findChild<QLabel*>(qt(shown.control), Qt::FindDirectChildrenOnly)
             ->setText(QString::fromStdString(shown.text));
     }

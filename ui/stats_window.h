@@ -1,18 +1,19 @@
 #pragma once
 
-#include "stats/counters.h"
+#include "forms/form.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace ui {
 
-// The statistics window (forms::frmData): the counters as they were when it opened, never
-// refreshed, and a greeting chosen by how often the game was played.
+// The statistics window (forms::frmData), filled once with the texts the core hands over: it is
+// never refreshed while it stays open.
 class frmData : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmData(const stats::Counters& counters);
+    explicit frmData(const std::vector<forms::ControlText>& texts);
 };
 
 } // namespace ui

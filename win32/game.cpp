@@ -1,6 +1,5 @@
 #include "win32/game.h"
 
-#include "duel/random_source.h"
 #include "forms/main_form.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
@@ -22,9 +21,7 @@ int runGame() {
         game.bringRunningGameForward(wide(forms::form1.caption));
         return 0;
     }
-    stats::Counters counters;
-    duel::ClockSeededRandom random;
-    MainWindow window(random, counters, game, folder);
+    MainWindow window(game, folder);
     window.start();
     return runMessageLoop();
 }

@@ -2,7 +2,6 @@
 
 #include "forms/info_forms.h"
 #include "forms/stats_form.h"
-#include "stats/statistics_window.h"
 #include "win32/form_window.h"
 #include "win32/message_loop.h"
 #include "win32/modality.h"
@@ -15,9 +14,6 @@ namespace win32 {
 namespace {
 
 constexpr const wchar_t* secondaryClass = L"setsuna-window";
-
-constexpr const forms::Form* informationForms[] = {&forms::form2, &forms::frmKakusi,
-                                                   &forms::frmAbout};
 
 } // namespace
 
@@ -67,23 +63,19 @@ void InformationWindows::openOrBringForward(const forms::Form& form, Fill fill) 
     open_[form.id] = std::move(window);
 }
 
-void InformationWindows::showStatistics(const stats::Counters& counters) {
-    openOrBringForward(forms::frmData, [&counters](SecondaryWindow& window) {
-        for (const stats::ControlText& shown : stats::statisticsWindowTexts(counters)) {
+void InformationWindows::showStatistics(const std::vector<forms::ControlText>& texts) {
+    openOrBringForward(forms::frmData, [&texts](SecondaryWindow& window) {
+        for (const forms::ControlText& shown : texts) {
             window.setControlText(shown.control, shown.text);
         }
     });
 }
 
-void InformationWindows::show(forms::FormId id) {
-    if (id == forms::FormId::Form2) {
+void InformationWindows::show(forms::Information window) {
+    if (window == forms::Information::story) {
         return showStory();
     }
-    for (const forms::Form* form : informationForms) {
-        if (form->id == id) {
-            openOrBringForward(*form, [](SecondaryWindow&) {});
-        }
-    }
+    openOrBringForward(forms::informationForm(window), [](SecondaryWindow&) {});
 }
 
 void InformationWindows::showStory() {

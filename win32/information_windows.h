@@ -1,10 +1,10 @@
 #pragma once
 
 #include "forms/form.h"
-#include "stats/counters.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace win32 {
 
@@ -21,10 +21,10 @@ class InformationWindows {
     InformationWindows(const InformationWindows&) = delete;
     InformationWindows& operator=(const InformationWindows&) = delete;
 
-    // The statistics window, with these values as they are now.
-    void showStatistics(const stats::Counters& counters);
+    // The statistics window, its controls filled with these texts.
+    void showStatistics(const std::vector<forms::ControlText>& texts);
     // The note or the version information; the story returns only once it has closed.
-    void show(forms::FormId form);
+    void show(forms::Information window);
 
   private:
     void showStory();

@@ -14,10 +14,6 @@ namespace {
 // sends to a window as DM_GETDEFID and DM_SETDEFID.
 constexpr UINT wakeMessage = WM_APP + 1;
 
-std::size_t indexOf(duel::Slot slot) {
-    return static_cast<std::size_t>(slot);
-}
-
 const forms::Control* controlShowing(duel::Slot slot) {
     for (const forms::Control& control : forms::form1.controls) {
         if (control.slot == slot) {
@@ -29,16 +25,9 @@ const forms::Control* controlShowing(duel::Slot slot) {
 
 } // namespace
 
-MainWindow::MainWindow(duel::RandomSource& random, stats::Counters& counters,
-                       SingleGame& singleGame, std::string programFolder)
-    : FormWindow(forms::form1), session_(*this, random, counters), singleGame_(singleGame),
-      programFolder_(std::move(programFolder)) {
-    for (const forms::Control& control : forms::form1.controls) {
-        if (control.slot != duel::Slot::none) {
-            slotTexts_[indexOf(control.slot)] = std::string(control.text);
-        }
-    }
-}
+MainWindow::MainWindow(SingleGame& singleGame, std::string programFolder)
+    : FormWindow(forms::form1), session_(*this), singleGame_(singleGame),
+      programFolder_(std::move(programFolder)) {}
 
 MainWindow::~MainWindow() = default;
 
@@ -46,22 +35,17 @@ void MainWindow::start() {
     create(singleGame_.windowClass(), buildMenuBar(forms::menuBar));
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
     actOnPressDown(button(duel::Button::cmdKiru),
-                   [this](duel::Instant at) { answered(session_.strikePressed(at)); });
+                   [this](duel::Instant at) { wake_->set(session_.strikePressed(at)); });
     picture_ = builtInPicture();
     session_.load(programFolder_);
-    answered(session_.nextWake());
+    wake_->set(session_.nextWake());
     open();
 }
 
 void MainWindow::setText(duel::Slot slot, const std::string& text) {
-    slotTexts_[indexOf(slot)] = text;
     if (const forms::Control* shown = controlShowing(slot)) {
         setControlText(shown->name, text);
     }
-}
-
-std::string MainWindow::text(duel::Slot slot) const {
-    return slotTexts_[indexOf(slot)];
 }
 
 duel::PictureShow MainWindow::showPicture(const std::string& path) {
@@ -79,15 +63,18 @@ std::int16_t MainWindow::messageBox(const std::string& text, const std::string& 
 
 void MainWindow::setEnabled(duel::Button which, bool enabled) {
     EnableWindow(button(which), enabled);
-    settleFocus();
 }
 
-void MainWindow::showStatistics(const stats::Counters& counters) {
-    informationWindows_.showStatistics(counters);
+void MainWindow::focusOn(duel::Button which) {
+    focus(button(which));
 }
 
-void MainWindow::showInformation(forms::FormId form) {
-    informationWindows_.show(form);
+void MainWindow::showStatistics(const std::vector<forms::ControlText>& texts) {
+    informationWindows_.showStatistics(texts);
+}
+
+void MainWindow::showInformation(forms::Information window) {
+    informationWindows_.show(window);
 }
 
 void MainWindow::quit(int exitCode) {
@@ -101,7 +88,7 @@ HBITMAP MainWindow::pictureOf(const forms::Control&) const {
 void MainWindow::clicked(const forms::Control& clicked) {
     // "見切ったぁ！" has already acted when it went down.
     if (clicked.name == "cmdStart") {
-        answered(session_.startClicked(steadyNow()));
+        wake_->set(session_.startClicked(steadyNow()));
     }
 }
 
@@ -113,11 +100,11 @@ void MainWindow::closeRequested() {
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case wakeMessage:
-        woken();
+        wake_->set(session_.woken(steadyNow()));
         return 0;
     case WM_COMMAND:
         if (const auto command = menuCommand(LOWORD(wParam))) {
-            answered(session_.command(*command));
+            wake_->set(session_.command(*command));
             return 0;
         }
         break;
@@ -133,40 +120,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return FormWindow::handle(message, wParam, lParam);
 }
 
-// Every answer of the core re-arms the wake-up or switches it off, and the keyboard goes to
-// the button that can act.
-void MainWindow::answered(duel::Wake wake) {
-    wake_->set(wake);
-    settleFocus();
-}
-
-// A wake-up the timer's slack brought early is just armed again; one for a clock that has
-// stopped since it was posted is dropped.
-void MainWindow::woken() {
-    const duel::Wake armed = wake_->armedFor();
-    if (!armed) {
-        return;
-    }
-    const duel::Instant now = steadyNow();
-    if (now < *armed) {
-        wake_->set(armed);
-        return;
-    }
-    answered(session_.woken(now));
-}
-
 void MainWindow::closeGame() {
     session_.closeRequested();
     wake_->set(std::nullopt);
     singleGame_.release();
-}
-
-// A keyboard player never needs the mouse: the focus follows the one button that can act,
-// "勝負！" between rounds and "見切ったぁ！" while a round runs.
-void MainWindow::settleFocus() {
-    const HWND start = button(duel::Button::cmdStart);
-    const HWND kiru = button(duel::Button::cmdKiru);
-    focus(IsWindowEnabled(kiru) && !IsWindowEnabled(start) ? kiru : start);
 }
 
 HWND MainWindow::button(duel::Button which) const {

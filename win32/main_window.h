@@ -6,7 +6,6 @@
 #include "win32/picture.h"
 #include "win32/wake_timer.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -18,21 +17,20 @@ class SingleGame;
 // events into the core's calls; each call's answer arms the wake-up or switches it off.
 class MainWindow final : public FormWindow, public duel::FrontEnd {
   public:
-    MainWindow(duel::RandomSource& random, stats::Counters& counters, SingleGame& singleGame,
-               std::string programFolder);
+    MainWindow(SingleGame& singleGame, std::string programFolder);
     ~MainWindow() override;
 
     // Makes the window, runs the start-up while it is still hidden, then shows it.
     void start();
 
     void setText(duel::Slot slot, const std::string& text) override;
-    std::string text(duel::Slot slot) const override;
     duel::PictureShow showPicture(const std::string& path) override;
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             duel::BoxButtons buttons) override;
     void setEnabled(duel::Button button, bool enabled) override;
-    void showStatistics(const stats::Counters& counters) override;
-    void showInformation(forms::FormId form) override;
+    void focusOn(duel::Button button) override;
+    void showStatistics(const std::vector<forms::ControlText>& texts) override;
+    void showInformation(forms::Information window) override;
 
   protected:
     [[noreturn]] void quit(int exitCode) override;
@@ -43,10 +41,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     void closeRequested() override;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    void answered(duel::Wake wake);
-    void woken();
     void closeGame();
-    void settleFocus();
     HWND button(duel::Button button) const;
 
     duel::Session session_;
@@ -54,7 +49,6 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     std::string programFolder_;
     std::unique_ptr<WakeTimer> wake_;
     Bitmap picture_;
-    std::array<std::string, static_cast<std::size_t>(duel::Slot::lblAsondakazu) + 1> slotTexts_;
     InformationWindows informationWindows_;
 };
 

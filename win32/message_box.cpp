@@ -7,21 +7,18 @@ namespace win32 {
 
 namespace {
 
-struct ButtonSet {
-    UINT type;
-    std::int16_t unanswered; // should the box fail to open
-};
-
-ButtonSet buttonSet(duel::BoxButtons buttons) {
+// The system's box with the kind's buttons; it makes the first one the default, as the kinds'
+// table has it.
+UINT boxType(duel::BoxButtons buttons) {
     switch (buttons) {
     case duel::BoxButtons::okCancel:
-        return {MB_OKCANCEL, duel::answer::cancel};
+        return MB_OKCANCEL;
     case duel::BoxButtons::yesNo:
-        return {MB_YESNO, duel::answer::no};
+        return MB_YESNO;
     case duel::BoxButtons::ok:
         break;
     }
-    return {MB_OK, duel::answer::ok};
+    return MB_OK;
 }
 
 bool takesInput(HWND window) {
@@ -39,13 +36,14 @@ HWND ownerOfBox(HWND mainWindow) {
 
 std::int16_t showMessageBox(HWND mainWindow, const std::string& text, const std::string& title,
                             duel::BoxButtons buttons) {
-    const ButtonSet set = buttonSet(buttons);
     const HWND owner = ownerOfBox(mainWindow);
     const OtherWindowsDisabled others(owner);
     // IDOK, IDCANCEL, IDYES and IDNO are the game's own answers 1, 2, 6 and 7.
     const int answer = MessageBoxW(owner, wide(text).c_str(), wide(title).c_str(),
-                                   set.type | (owner ? MB_APPLMODAL : MB_TASKMODAL));
-    return answer != 0 ? static_cast<std::int16_t>(answer) : set.unanswered;
+                                   boxType(buttons) | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+    // A box that could not open changes nothing.
+    return answer != 0 ? static_cast<std::int16_t>(answer)
+                       : forms::boxKind(buttons).unchangedAnswer;
 }
 
 } // namespace win32

@@ -46,7 +46,6 @@ WakeTimer::~WakeTimer() {
 }
 
 void WakeTimer::set(std::optional<duel::Instant> at) {
-    armedFor_ = at;
     holdFineTimerPeriod(at.has_value());
     if (!at) {
         CancelWaitableTimer(timer_);

@@ -25,8 +25,6 @@ class WakeTimer {
 
     // Arms the wake-up for the instant, or switches it off on none.
     void set(std::optional<duel::Instant> at);
-    // The instant it is armed for; none while off.
-    std::optional<duel::Instant> armedFor() const { return armedFor_; }
 
   private:
     void wait(HWND target, UINT message);
@@ -36,7 +34,6 @@ class WakeTimer {
     HANDLE stop_;
     bool highResolution_;
     bool holdsFinePeriod_ = false;
-    std::optional<duel::Instant> armedFor_;
     std::thread waiter_;
 };
 

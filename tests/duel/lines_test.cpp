@@ -1,3 +1,4 @@
+#include "duel/display.h"
 #include "duel/mode.h"
 #include "duel/press.h"
 #include "duel/round.h"
@@ -31,13 +32,13 @@ TEST(lines, every_title_brings_its_pair_of_lines) {
     for (const auto& [title, win] : titles) {
         SCOPED_TRACE(title);
         GameFixture f;
-        f.ui.texts[Slot::lblSyougou] = title;
+        duel::setTitle(f.game, title);
         f.startAndTick(51);
         duel::press(f.game);
         EXPECT_EQ(f.ui.boxes.front().text, win);
     }
     GameFixture f;
-    f.ui.texts[Slot::lblSyougou] = "酒屋のおっつぁん";
+    duel::setTitle(f.game, "酒屋のおっつぁん");
     f.startAndTick(59);
     duel::press(f.game);
     EXPECT_EQ(f.ui.boxes.front().text, "俺の酒…酒が流れていく…");
@@ -45,9 +46,9 @@ TEST(lines, every_title_brings_its_pair_of_lines) {
 
 TEST(lines, an_unknown_title_keeps_the_lines_as_they_were) {
     GameFixture f;
-    f.ui.texts[Slot::lblSyougou] = "旗本";
+    duel::setTitle(f.game, "旗本");
     duel::serihu(f.game);
-    f.ui.texts[Slot::lblSyougou] = "名無し";
+    duel::setTitle(f.game, "名無し");
     duel::serihu(f.game);
     EXPECT_EQ(f.game.rec.katiserifu, "ふん…つまらぬ");
     EXPECT_EQ(f.game.rec.makeserifu, "くっ…無念…");
@@ -55,7 +56,7 @@ TEST(lines, an_unknown_title_keeps_the_lines_as_they_were) {
 
 TEST(lines, a_round_keeps_the_lines_chosen_at_its_start) {
     GameFixture f;
-    f.ui.texts[Slot::lblSyougou] = "剣豪";
+    duel::setTitle(f.game, "剣豪");
     f.random.signalTimes = {5, 5};
     f.startAndTick(58);
     duel::press(f.game);                                 // clash

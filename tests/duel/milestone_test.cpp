@@ -85,7 +85,7 @@ TEST(ladder, other_streaks_change_nothing) {
         SCOPED_TRACE(streak);
         GameFixture f;
         f.game.rec.men = static_cast<std::int16_t>(streak - 1);
-        f.ui.texts[Slot::lblSyougou] = "川向こうの兄さん";
+        duel::setTitle(f.game, "川向こうの兄さん");
         f.win();
         EXPECT_EQ(f.ui.text(Slot::lblSyougou), "川向こうの兄さん");
         EXPECT_EQ(f.ui.boxes.size(), 1u);

@@ -1,3 +1,4 @@
+#include "duel/display.h"
 #include "duel/mode.h"
 #include "duel/press.h"
 #include "duel/round.h"
@@ -65,7 +66,7 @@ TEST(modes, confirming_ends_the_run_even_for_the_active_mode) {
     f.win();
     f.win();
     f.game.rec.miss = 2;
-    f.ui.texts[Slot::lblSyougou] = "旗本";
+    duel::setTitle(f.game, "旗本");
     duel::changeMode(f.game, Mode::normal);
     EXPECT_EQ(f.ui.text(Slot::lblIma), "0");
     EXPECT_EQ(f.ui.text(Slot::lblMiss), "miss: 0");
@@ -78,7 +79,7 @@ TEST(modes, cancel_leaves_everything_as_it_was) {
     GameFixture f;
     f.win();
     f.game.rec.miss = 1;
-    f.ui.texts[Slot::lblSyougou] = "旗本";
+    duel::setTitle(f.game, "旗本");
     f.startAndTick(23);
     const auto texts = f.ui.texts;
     const auto rec = f.game.rec;

@@ -1,3 +1,4 @@
+#include "duel/display.h"
 #include "duel/press.h"
 #include "duel/round.h"
 #include "tests/support/fake_front_end.h"
@@ -47,7 +48,7 @@ TEST(outcomes, loss_and_too_slow_end_the_run_and_the_title) {
         GameFixture f;
         f.win();
         f.game.rec.miss = 1;
-        f.ui.texts[Slot::lblSyougou] = "旗本";
+        duel::setTitle(f.game, "旗本");
         f.random.signalTimes = {5};
         f.startAndTick(ticks);
         duel::press(f.game);
@@ -63,7 +64,7 @@ TEST(outcomes, fourth_false_start_in_normal_ends_the_run) {
     GameFixture f;
     f.win();
     f.win();
-    f.ui.texts[Slot::lblSyougou] = "旗本";
+    duel::setTitle(f.game, "旗本");
     f.ui.pictures.clear();
     for (int miss = 1; miss <= 3; ++miss) {
         f.startAndTick(3);

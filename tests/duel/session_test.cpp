@@ -1,6 +1,9 @@
+#include "duel/display.h"
+#include "duel/round.h"
 #include "duel/session.h"
 #include "tests/support/fake_front_end.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using duel::Clock;
@@ -107,7 +110,10 @@ TEST(session, menu_commands_open_their_windows_and_the_end_ends_at_once) {
     EXPECT_EQ(windows, (std::vector<std::string>{"window:frmData", "window:Form2",
                                                  "window:frmKakusi", "window:frmAbout"}));
     ASSERT_EQ(f.ui.statisticsShown.size(), 1u);
-    EXPECT_EQ(f.ui.statisticsShown[0].asondakazu, 12);
+    const std::vector<forms::ControlText>& shown = f.ui.statisticsShown[0];
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].control, "lblAsondakazu");
+    EXPECT_EQ(shown[0].text, "12");
     try {
         f.session.command(forms::Command::end);
         FAIL() << "the end returned";
@@ -138,6 +144,59 @@ TEST(session, the_wake_watch_sees_each_wake_up_of_a_running_clock) {
     EXPECT_EQ(seen[1].now, atTick(7));
     EXPECT_EQ(seen[1].ticksBefore, 2);
     EXPECT_EQ(seen[1].ticksAfter, 7);
+}
+
+// The front ends keep no filter of their own: an early wake-up is answered with the same
+// instant again, and one that arrives after its round has ended changes nothing.
+TEST(session, an_early_wake_up_re_arms_and_a_stale_one_does_nothing) {
+    GameFixture f;
+    f.random.signalTimes = {8};
+    f.session.startClicked(t0);
+    EXPECT_EQ(f.session.woken(t0 + 1ms), t0 + duel::tickPeriod);
+    EXPECT_EQ(f.game.clock(Clock::Timer1).ticksRun(), 0);
+    f.session.strikePressed(atTick(2)); // a false start ends the round
+    const duel::DuelRecord before = f.game.rec;
+    const std::size_t boxes = f.ui.boxes.size();
+    EXPECT_FALSE(f.session.woken(atTick(3)));
+    EXPECT_EQ(f.game.rec.kaunta, before.kaunta);
+    EXPECT_EQ(f.game.rec.miss, before.miss);
+    EXPECT_EQ(f.ui.boxes.size(), boxes);
+}
+
+// The keyboard is on the one button that can act after every step; the core decides it.
+TEST(session, the_keyboard_follows_the_button_that_can_act) {
+    GameFixture f;
+    f.random.signalTimes = {3};
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        duel::Button expected;
+    } steps[] = {
+        {"start", [&] { f.session.startClicked(t0); }, duel::Button::cmdKiru},
+        {"wake-up", [&] { f.session.woken(atTick(1)); }, duel::Button::cmdKiru},
+        {"strike", [&] { f.session.strikePressed(atTick(31)); }, duel::Button::cmdStart},
+        {"menu", [&] { f.session.command(forms::Command::note); }, duel::Button::cmdStart},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        f.ui.focused.clear();
+        step.run();
+        ASSERT_FALSE(f.ui.focused.empty());
+        EXPECT_EQ(f.ui.focused.back(), step.expected);
+    }
+}
+
+// The window only shows the texts: what the save stores and which lines a round takes come
+// from the core's own copy, whatever the window would answer.
+TEST(session, the_core_reads_its_own_texts_never_the_window) {
+    GameFixture f;
+    duel::setTitle(f.game, "旗本");
+    f.ui.texts.clear();
+    EXPECT_EQ(f.game.shown[Slot::lblSyougou], "旗本");
+    duel::serihu(f.game);
+    EXPECT_EQ(f.game.rec.katiserifu, "ふん…つまらぬ");
+    EXPECT_EQ(f.game.shown[Slot::lblMode], "mode: normal");
+    EXPECT_EQ(f.game.shown[duel::kazuSlot(3)], "kazu"); // as the window's table has it at load
 }
 
 } // namespace

@@ -32,11 +32,11 @@ const std::vector<std::string> stored = {"31", "7", "3", "2", "1", "0", "0",
 // A main window on the fake front end whose program folder is a fresh temporary folder.
 struct StoreFixture {
     testing_support::TempFolder folder;
-    stats::Counters ini;
     FakeFrontEnd ui;
     FixedRandom random;
-    duel::Session session{ui, random, ini};
+    duel::Session session{ui, random};
     duel::Game& game = session.game();
+    stats::Counters& ini = game.ini;
 
     StoreFixture() {
         for (int i = 0; i < 10; ++i) {

@@ -14,7 +14,7 @@ using testing_support::snapshotTexts;
 // The texts every front end fills the statistics window with: each counter in its own row,
 // this run's best rather than the best ever, and each into a label that the window has.
 TEST(statistics_window, texts_put_each_counter_in_its_row) {
-    const std::vector<stats::ControlText> texts = stats::statisticsWindowTexts(snapshot());
+    const std::vector<forms::ControlText> texts = stats::statisticsWindowTexts(snapshot());
     ASSERT_EQ(texts.size(), snapshotTexts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(snapshotTexts[i].first);

@@ -3,6 +3,7 @@
 #include "duel/press.h"
 #include "duel/round.h"
 #include "duel/startup.h"
+#include "forms/info_forms.h"
 
 namespace testing_support {
 
@@ -32,14 +33,13 @@ std::int16_t FakeFrontEnd::messageBox(const std::string& text, const std::string
     return answer;
 }
 
-void FakeFrontEnd::showStatistics(const stats::Counters& counters) {
-    statisticsShown.push_back(counters);
+void FakeFrontEnd::showStatistics(const std::vector<forms::ControlText>& texts) {
+    statisticsShown.push_back(texts);
     events.push_back("window:frmData");
 }
 
-void FakeFrontEnd::showInformation(forms::FormId form) {
-    constexpr const char* names[] = {"Form1", "Form2", "frmKakusi", "frmAbout", "frmData"};
-    events.push_back(std::string("window:") + names[static_cast<int>(form)]);
+void FakeFrontEnd::showInformation(forms::Information window) {
+    events.push_back(std::string("window:") + std::string(forms::informationForm(window).name));
 }
 
 std::vector<std::string> FakeFrontEnd::boxTitles() const {

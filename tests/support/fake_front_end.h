@@ -38,12 +38,14 @@ class FakeFrontEnd : public duel::FrontEnd {
     bool startEnabled = true;
     bool kiruEnabled = true;
     std::vector<std::string> events; // "box:<title>", "picture:<file>", "window:<name>", "end"
-    std::vector<stats::Counters> statisticsShown;
+    std::vector<std::vector<forms::ControlText>> statisticsShown;
+    std::vector<duel::Button> focused; // every focusOn, in order
     // Runs inside each box, as the front end's events go on while a box is open.
     std::function<void()> whileBoxOpen;
 
     void setText(duel::Slot slot, const std::string& text) override { texts[slot] = text; }
-    std::string text(duel::Slot slot) const override {
+    // What the window shows in the slot; "" before the core wrote it.
+    std::string text(duel::Slot slot) const {
         const auto it = texts.find(slot);
         return it == texts.end() ? std::string() : it->second;
     }
@@ -53,8 +55,9 @@ class FakeFrontEnd : public duel::FrontEnd {
     void setEnabled(duel::Button button, bool enabled) override {
         (button == duel::Button::cmdStart ? startEnabled : kiruEnabled) = enabled;
     }
-    void showStatistics(const stats::Counters& counters) override;
-    void showInformation(forms::FormId form) override;
+    void focusOn(duel::Button button) override { focused.push_back(button); }
+    void showStatistics(const std::vector<forms::ControlText>& texts) override;
+    void showInformation(forms::Information window) override;
     std::string lastPicture() const { return pictures.empty() ? "" : pictures.back(); }
     std::vector<std::string> boxTitles() const;
 
@@ -67,11 +70,11 @@ class FakeFrontEnd : public duel::FrontEnd {
 
 // A game on the fake window, started up as the main window does, with an empty load.
 struct GameFixture {
-    stats::Counters ini;
     FakeFrontEnd ui;
     FixedRandom random;
-    duel::Session session{ui, random, ini};
+    duel::Session session{ui, random};
     duel::Game& game = session.game();
+    stats::Counters& ini = game.ini;
     bool countersLoaded = false;
 
     GameFixture();

@@ -15,9 +15,8 @@ using testing_support::ProgramFolder;
 
 struct OpenGame {
     ProgramFolder folder;
-    stats::Counters ini;
     testing_support::FixedRandom random;
-    ui::Form1 form{ini, random, folder.folder()};
+    ui::Form1 form{random, folder.folder()};
 
     OpenGame() {
         form.load();

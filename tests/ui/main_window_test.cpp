@@ -30,14 +30,13 @@ namespace {
 class MainWindowTest : public testing::Test {
   protected:
     ProgramFolder folder;
-    stats::Counters ini;
     testing_support::FixedRandom random;
     std::chrono::nanoseconds now{1'000'000'000};
     BoxResponder responder;
     std::unique_ptr<ui::Form1> form;
 
     void open() {
-        form = std::make_unique<ui::Form1>(ini, random, folder.folder(), [this] { return now; });
+        form = std::make_unique<ui::Form1>(random, folder.folder(), [this] { return now; });
         form->load();
         form->show();
     }
@@ -46,7 +45,19 @@ class MainWindowTest : public testing::Test {
         now += std::chrono::nanoseconds(static_cast<std::int64_t>(ticks * 55'000'000));
         form->wakeUp();
     }
-    std::string slot(Slot s) const { return form->text(s); }
+    // What the window's label for the slot shows.
+    std::string slot(Slot s) const {
+        for (const forms::Control& control : forms::form1Controls) {
+            if (control.slot == s) {
+                return form
+                    ->findChild<QLabel*>(
+                        QString::fromUtf8(control.name.data(), control.name.size()))
+                    ->text()
+                    .toStdString();
+            }
+        }
+        return {};
+    }
     QAction* menuEntry(const char* name) const { return form->findChild<QAction*>(name); }
 };
 
@@ -430,8 +441,7 @@ TEST_F(MainWindowTest, missing_idle_picture_ends_the_start_without_touching_data
     const std::string before = folder.read("Data.ini");
     EXPECT_EXIT(
         {
-            form =
-                std::make_unique<ui::Form1>(ini, random, folder.folder(), [this] { return now; });
+            form = std::make_unique<ui::Form1>(random, folder.folder(), [this] { return now; });
             form->load();
             std::fprintf(stderr, "window shown\n");
         },
@@ -472,9 +482,8 @@ TEST_F(MainWindowTest, a_damaged_data_ini_stops_the_start_with_its_report) {
 // The round is not paused by a box opened from the menu during it.
 TEST(round_clock, keeps_running_while_a_box_is_open_during_a_round) {
     ProgramFolder folder;
-    stats::Counters ini;
     testing_support::FixedRandom random;
-    ui::Form1 form(ini, random, folder.folder());
+    ui::Form1 form(random, folder.folder());
     form.load();
     form.show();
     BoxResponder responder;
@@ -485,15 +494,14 @@ TEST(round_clock, keeps_running_while_a_box_is_open_during_a_round) {
     ASSERT_EQ(responder.seen.size(), 1u);
     EXPECT_EQ(responder.seen[0].title, "モード変更の確認");
     EXPECT_GT(form.clock(Clock::Timer1).ticksRun(), 0);
-    EXPECT_EQ(form.text(Slot::lblMode), "mode: normal");
+    EXPECT_EQ(form.findChild<QLabel*>("lblMode")->text().toStdString(), "mode: normal");
 }
 
 TEST(round_clock, real_timer_wakes_the_round_at_tick_boundaries) {
     ProgramFolder folder;
-    stats::Counters ini;
     testing_support::FixedRandom random;
     random.signalTimes = {8};
-    ui::Form1 form(ini, random, folder.folder());
+    ui::Form1 form(random, folder.folder());
     form.load();
     form.cmdStart()->click();
     QTest::qWait(300);

@@ -1,5 +1,6 @@
 #include "forms/info_forms.h"
 #include "forms/stats_form.h"
+#include "stats/statistics_window.h"
 #include "tests/support/counters_snapshot.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
@@ -92,7 +93,8 @@ const std::vector<Window> windows{
     {"story", forms::form2, [] { return new ui::Form2; }},
     {"note", forms::frmKakusi, [] { return new ui::frmKakusi; }},
     {"about", forms::frmAbout, [] { return new ui::frmAbout; }},
-    {"stats", forms::frmData, [] { return new ui::frmData(testing_support::snapshot()); },
+    {"stats", forms::frmData,
+     [] { return new ui::frmData(stats::statisticsWindowTexts(testing_support::snapshot())); },
      testing_support::snapshotTexts},
 };
 
@@ -327,7 +329,7 @@ TEST_F(windows_test, about_window_opens_at_its_place_with_an_etched_separator) {
 
 TEST_F(windows_test, coloured_labels_draw_in_their_colour) {
     ui::frmAbout about;
-    ui::frmData data(testing_support::snapshot());
+    ui::frmData data(stats::statisticsWindowTexts(testing_support::snapshot()));
     const struct {
         QWidget* window;
         const char* label;
@@ -400,7 +402,8 @@ TEST_F(windows_test, story_blocks_every_other_window_until_it_closes) {
     auto* mainButton = new QPushButton(QStringLiteral("勝負！"), &main);
     mainButton->setGeometry(10, 10, 80, 40);
     main.show();
-    QPointer<ui::frmData> data = new ui::frmData(testing_support::snapshot());
+    QPointer<ui::frmData> data =
+        new ui::frmData(stats::statisticsWindowTexts(testing_support::snapshot()));
     data->show();
     auto* dataOk = data->findChild<QPushButton*>(QStringLiteral("Command1"));
     int mainClicks = 0;
@@ -483,7 +486,9 @@ TEST_F(windows_test, windows_opened_beside_the_main_window_outlive_it) {
     QPointer<ui::frmData> data;
     QPointer<ui::frmKakusi> note;
     QPointer<ui::frmAbout> about;
-    ui::openOrRaise(data, [] { return new ui::frmData(testing_support::snapshot()); });
+    ui::openOrRaise(data, [] {
+        return new ui::frmData(stats::statisticsWindowTexts(testing_support::snapshot()));
+    });
     ui::openOrRaise(note, [] { return new ui::frmKakusi; });
     ui::openOrRaise(about, [] { return new ui::frmAbout; });
 
@@ -511,7 +516,7 @@ TEST_F(windows_test, windows_opened_beside_the_main_window_outlive_it) {
 
 TEST_F(windows_test, statistics_window_keeps_the_values_it_opened_with) {
     stats::Counters counters = testing_support::snapshot();
-    ui::frmData data(counters);
+    ui::frmData data(stats::statisticsWindowTexts(counters));
     data.show();
     counters.asondakazu = 200;
     counters.kazu[0] = 1;
