@@ -1,5 +1,6 @@
 #include "win32/single_game.h"
 
+#include "win32/bring_forward.h"
 #include "win32/text.h"
 
 #include <cstdint>
@@ -48,6 +49,22 @@ std::wstring folderKey(const std::string& programFolder) {
     return L"v" + hex(file.dwVolumeSerialNumber) + L"-" + hex(index);
 }
 
+BOOL CALLBACK findTakingInput(HWND window, LPARAM found) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The running copy's one window still enabled while a box or the story disables the others.
+HWND windowTakingInput(HWND mainWindow) {
+    HWND found = nullptr;
+    EnumThreadWindows(GetWindowThreadProcessId(mainWindow, nullptr), findTakingInput,
+                      reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 } // namespace
 
 SingleGame::SingleGame(const std::string& programFolder) {
@@ -69,10 +86,13 @@ void SingleGame::bringRunningGameForward(const std::wstring& caption) const {
     if (running == nullptr || !IsWindowVisible(running)) {
         return;
     }
+    // A disabled main window given the keyboard would swallow every key: while a box or the
+    // story holds it disabled, that one comes forward instead, over its restored owner.
     if (IsIconic(running)) {
         ShowWindow(running, SW_RESTORE);
     }
-    SetForegroundWindow(running);
+    const HWND modal = IsWindowEnabled(running) ? nullptr : windowTakingInput(running);
+    bringForward(modal != nullptr ? modal : running);
 }
 
 void SingleGame::release() {
