@@ -65,15 +65,23 @@ copy_game() {
 # The game run from another folder, so that it must find its files beside itself.
 game_command=(env -C / timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe")
 
-# Starts the game. A server left by programs that ran with no display would give the game's
-# windows no display.
-start_game() {
+# Starts the display and a server of the prefix's own for it: a server left by programs that
+# ran with no display would give the game's windows no display.
+start_wine() {
     start_display
     wine_ensure_prefix
     wine_stop
     wine_start_server
+}
+
+launch_game() {
     "${game_command[@]}" >"$work/game.log" 2>&1 &
     game_pid=$!
+}
+
+start_game() {
+    start_wine
+    launch_game
 }
 
 # Prints the id of the shown window with caption $1 once it is there.
