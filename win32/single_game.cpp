@@ -1,5 +1,6 @@
 #include "win32/single_game.h"
 
+#include "stats/long_path.h"
 #include "win32/bring_forward.h"
 #include "win32/text.h"
 
@@ -33,9 +34,9 @@ std::wstring pathKey(const std::wstring& folder) {
 // path stands in for a folder that cannot be opened.
 std::wstring folderKey(const std::string& programFolder) {
     const std::wstring folder = wide(programFolder);
-    const HANDLE handle =
-        CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = CreateFileW(stats::extendedLengthPath(folder).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return pathKey(folder);
     }
