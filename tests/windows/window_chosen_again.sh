@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A window chosen again from the menu while it is open behind the main window comes to the front
 # and takes the keyboard: a key typed next, with no window activated by the test, closes it.
+# Wine 8 never asks the window manager to focus a window already on the screen, so the window
+# manager's idea of the active window is not what is checked; the key is.
 source "$(dirname "$0")/game_session.sh"
 
 # Whether the X window $1 lies above the X window $2 in the window manager's stacking.
@@ -16,28 +18,23 @@ stacked_above() {
     [ "$upper" -gt "$lower" ] && [ "$lower" -ge 0 ]
 }
 
-# The caption $1 as an extended regular expression that matches only itself.
-literally() {
-    sed 's/[][\\.*^$(){}+?|]/\\&/g' <<<"$1"
-}
-
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
 wait_for_picture "$main" hajime.BMP 10
 
-# The menu entry's mnemonic, the window's caption, the key that closes it: the OK button that
-# has the focus answers Space, and the version information's answers Escape wherever it is.
+# The menu entry's mnemonic, the window's caption (as a regular expression), the key that closes
+# it: the OK button that has the focus answers Space, and the version information's answers
+# Escape wherever the focus is.
 windows=(
     d "いろいろデータ" space
-    l "隠し要素(？）について" space
+    l "隠し要素\\(？）について" space
     v "ﾊﾞｰｼﾞｮﾝ情報" Escape
 )
 for ((i = 0; i < ${#windows[@]}; i += 3)); do
     mnemonic=${windows[i]} caption=${windows[i + 1]} key=${windows[i + 2]}
-    name=$(literally "$caption")
     send_keys "$main" alt+m "$mnemonic"
-    window=$(find_window "$name")
+    window=$(find_window "$caption")
     activate "$main"
     ! stacked_above "$window" "$main" || fail "\"$caption\" still lies above the main window"
     send_keys "$main" alt+m "$mnemonic"
@@ -47,11 +44,11 @@ for ((i = 0; i < ${#windows[@]}; i += 3)); do
         [ $tries -gt 0 ] || fail "\"$caption\" chosen again stayed behind the main window"
         sleep 0.1
     done
-    [ "$(xdotool search --all --onlyvisible --name "^$name\$" | wc -l)" -eq 1 ] ||
+    [ "$(xdotool search --all --onlyvisible --name "^$caption\$" | wc -l)" -eq 1 ] ||
         fail "\"$caption\" chosen again opened a second window"
     screenshot root "chosen-again-$mnemonic"
     xdotool key "$key"
-    timeout 5 bash -c "while xdotool search --onlyvisible --name '^$name\$' >/dev/null; do
+    timeout 5 bash -c "while xdotool search --onlyvisible --name '^$caption\$' >/dev/null; do
         sleep 0.1; done" || fail "$key did not reach \"$caption\" chosen again"
 done
 send_keys "$main" alt+F4
