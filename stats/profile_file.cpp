@@ -7,6 +7,8 @@
 #include <utility>
 
 #ifdef _WIN32
+#include "stats/long_path.h"
+
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
@@ -45,7 +47,8 @@ class Handle {
     HANDLE handle_;
 };
 
-// The wide file functions take UTF-16; text that is no UTF-8 names no file.
+// The wide file functions take UTF-16, here in the extended-length form so that a Data.ini deep
+// in folders is read and saved too; text that is no UTF-8 names no file.
 std::optional<std::wstring> widen(std::string_view text) {
     if (text.empty())
         return std::nullopt;
@@ -56,7 +59,7 @@ std::optional<std::wstring> widen(std::string_view text) {
         return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), size);
-    return wide;
+    return extendedLengthPath(wide);
 }
 
 // A missing file is an empty one; nullopt means it is there but could not be read.

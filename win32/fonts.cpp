@@ -8,27 +8,18 @@ namespace win32 {
 
 namespace {
 
-constexpr const wchar_t* fallbackFaces[] = {L"MS PGothic", L"Meiryo UI", L"Yu Gothic UI"};
+// The Japanese Gothic faces drawn with where the family the windows name is missing, those
+// closest to its metrics first: Windows' own proportional Gothics, the IPA face made to the same
+// metrics, the faces a Windows without the Japanese supplemental fonts still has, then the
+// fixed-width Gothics.
+constexpr const wchar_t* gothicFaces[] = {
+    L"MS PGothic", L"MS UI Gothic", L"IPAPGothic", L"Meiryo UI", L"Yu Gothic UI",
+    L"Meiryo",     L"Yu Gothic",    L"MS Gothic",  L"IPAGothic",
+};
 
 // LOGFONTW holds a face name of at most 31 characters.
 void setFaceName(LOGFONTW& font, const std::wstring& face) {
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
-}
-
-int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-    *reinterpret_cast<bool*>(found) = true;
-    return 0; // one is enough
-}
-
-bool installed(const std::wstring& face) {
-    LOGFONTW wanted{};
-    wanted.lfCharSet = DEFAULT_CHARSET;
-    setFaceName(wanted, face);
-    bool found = false;
-    const HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ReleaseDC(nullptr, screen);
-    return found;
 }
 
 LOGFONTW japaneseFace(const std::wstring& face) {
@@ -38,11 +29,48 @@ LOGFONTW japaneseFace(const std::wstring& face) {
     return font;
 }
 
-LOGFONTW messageFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return metrics.lfMessageFont;
+template <class Found>
+int CALLBACK callFound(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+    return (*reinterpret_cast<Found*>(found))(std::wstring(font->lfFaceName));
+}
+
+// Calls found with the name of each installed family that has the Japanese character set, or
+// of face alone when it is given, until found returns false.
+template <class Found> void forEachJapaneseFamily(const std::wstring& face, Found found) {
+    LOGFONTW wanted = japaneseFace(face);
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, callFound<Found>, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+}
+
+bool installed(const std::wstring& face) {
+    bool found = false;
+    forEachJapaneseFamily(face, [&found](const std::wstring&) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+bool namesGothic(const std::wstring& family) {
+    return family.find(L"Gothic") != std::wstring::npos ||
+           family.find(L"ゴシック") != std::wstring::npos;
+}
+
+// Any installed Japanese family, a Gothic one if there is one; vertical faces ("@" and a
+// family's name) lie on their side. Empty when there is none.
+std::wstring anyJapaneseFamily() {
+    std::wstring chosen;
+    forEachJapaneseFamily(L"", [&chosen](const std::wstring& family) {
+        if (family.starts_with(L'@')) {
+            return true;
+        }
+        if (chosen.empty() || namesGothic(family)) {
+            chosen = family;
+        }
+        return !namesGothic(family);
+    });
+    return chosen;
 }
 
 } // namespace
@@ -52,12 +80,14 @@ LOGFONTW faceFor(std::string_view family) {
     if (installed(named)) {
         return japaneseFace(named);
     }
-    for (const wchar_t* face : fallbackFaces) {
+    for (const wchar_t* face : gothicFaces) {
         if (installed(face)) {
             return japaneseFace(face);
         }
     }
-    return messageFont();
+    const std::wstring any = anyJapaneseFamily();
+    // With no Japanese face at all the font mapper has the last word.
+    return japaneseFace(any.empty() ? named : any);
 }
 
 Fonts::~Fonts() {

@@ -8,9 +8,10 @@
 
 namespace win32 {
 
-// The face a window's font family is drawn with: the family itself where Windows has it (a
-// Japanese Windows has "ＭＳ Ｐゴシック"); else, in this order, "MS PGothic", "Meiryo UI",
-// "Yu Gothic UI"; else the system's message font. Gives the face name and character set.
+// The face a window's font family is drawn with, always with the Japanese character set: the
+// family itself where Windows has it (a Japanese Windows has "ＭＳ Ｐゴシック"); else the first
+// installed of the Japanese Gothic faces known to resemble it; else any installed Japanese face,
+// a Gothic one first. Gives the face name and character set.
 LOGFONTW faceFor(std::string_view family);
 
 // The fonts one window draws with at one DPI, made as they are first asked for.

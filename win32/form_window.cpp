@@ -1,6 +1,7 @@
 #include "win32/form_window.h"
 
 #include "forms/label_lines.h"
+#include "win32/bring_forward.h"
 #include "win32/buttons.h"
 #include "win32/dpi.h"
 #include "win32/drawn_controls.h"
@@ -214,10 +215,7 @@ void FormWindow::open() {
 }
 
 void FormWindow::bringForward() {
-    if (IsIconic(hwnd_)) {
-        ShowWindow(hwnd_, SW_RESTORE);
-    }
-    SetForegroundWindow(hwnd_);
+    win32::bringForward(hwnd_);
 }
 
 HWND FormWindow::control(std::string_view name) const {

@@ -1,11 +1,26 @@
 #include "win32/picture.h"
 
+#include "stats/long_path.h"
 #include "win32/dpi.h"
 #include "win32/text.h"
+
+#include <memory>
+#include <olectl.h>
+#include <type_traits>
 
 namespace win32 {
 
 namespace {
+
+struct Releaser {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+template <class Interface> using Com = std::unique_ptr<Interface, Releaser>;
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using FileHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 bool missing(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -17,15 +32,61 @@ bool missing(const std::wstring& path) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The whole file as a stream over memory; null when it cannot be read.
+Com<IStream> readIntoStream(const std::wstring& path, DWORD& size) {
+    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER length{};
+    if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &length) ||
+        length.HighPart != 0) {
+        return nullptr;
+    }
+    size = length.LowPart;
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size == 0 ? 1 : size);
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    DWORD got = 0;
+    const BOOL read = ReadFile(file.get(), GlobalLock(memory), size, &got, nullptr);
+    GlobalUnlock(memory);
+    IStream* stream = nullptr;
+    if (!read || got != size || FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    return Com<IStream>(stream);
+}
+
+// Decoded by OLE's picture reader, from memory: LoadImageW opens the file itself and, under Wine,
+// cannot open one whose path is longer than 260 characters.
+Bitmap decode(IStream& stream, DWORD size) {
+    IPicture* loaded = nullptr;
+    if (FAILED(OleLoadPicture(&stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                              reinterpret_cast<void**>(&loaded)))) {
+        return nullptr;
+    }
+    const Com<IPicture> picture(loaded);
+    SHORT type = PICTYPE_NONE;
+    OLE_HANDLE handle = 0;
+    if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP ||
+        FAILED(picture->get_Handle(&handle))) {
+        return nullptr;
+    }
+    // The picture owns its bitmap and deletes it with itself.
+    return Bitmap(static_cast<HBITMAP>(CopyImage(reinterpret_cast<HBITMAP>(UINT_PTR{handle}),
+                                                 IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
 } // namespace
 
 duel::PictureShow readPicture(const std::string& path, Bitmap& picture) {
-    const std::wstring file = wide(path);
+    const std::wstring file = stats::extendedLengthPath(wide(path));
     if (missing(file)) {
         return duel::PictureShow::missing;
     }
-    Bitmap read(static_cast<HBITMAP>(LoadImageW(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0,
-                                                LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    DWORD size = 0;
+    const Com<IStream> stream = readIntoStream(file, size);
+    Bitmap read = stream ? decode(*stream, size) : nullptr;
     if (!read) {
         return duel::PictureShow::unreadable;
     }

@@ -1,5 +1,7 @@
 #include "win32/single_game.h"
 
+#include "stats/long_path.h"
+#include "win32/bring_forward.h"
 #include "win32/text.h"
 
 #include <cstdint>
@@ -32,9 +34,9 @@ std::wstring pathKey(const std::wstring& folder) {
 // path stands in for a folder that cannot be opened.
 std::wstring folderKey(const std::string& programFolder) {
     const std::wstring folder = wide(programFolder);
-    const HANDLE handle =
-        CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = CreateFileW(stats::extendedLengthPath(folder).c_str(), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return pathKey(folder);
     }
@@ -46,6 +48,22 @@ std::wstring folderKey(const std::string& programFolder) {
     }
     const std::uint64_t index = (std::uint64_t{file.nFileIndexHigh} << 32) | file.nFileIndexLow;
     return L"v" + hex(file.dwVolumeSerialNumber) + L"-" + hex(index);
+}
+
+BOOL CALLBACK findTakingInput(HWND window, LPARAM found) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The running copy's one window still enabled while a box or the story disables the others.
+HWND windowTakingInput(HWND mainWindow) {
+    HWND found = nullptr;
+    EnumThreadWindows(GetWindowThreadProcessId(mainWindow, nullptr), findTakingInput,
+                      reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 } // namespace
@@ -69,10 +87,13 @@ void SingleGame::bringRunningGameForward(const std::wstring& caption) const {
     if (running == nullptr || !IsWindowVisible(running)) {
         return;
     }
+    // A disabled main window given the keyboard would swallow every key: while a box or the
+    // story holds it disabled, that one comes forward instead, over its restored owner.
     if (IsIconic(running)) {
         ShowWindow(running, SW_RESTORE);
     }
-    SetForegroundWindow(running);
+    const HWND modal = IsWindowEnabled(running) ? nullptr : windowTakingInput(running);
+    bringForward(modal != nullptr ? modal : running);
 }
 
 void SingleGame::release() {

@@ -20,7 +20,8 @@ class SingleGame {
     // The main window's class: it carries the folder, so that a second copy finds this
     // folder's window and not one of a copy started elsewhere.
     const std::wstring& windowClass() const { return windowClass_; }
-    // Brings the running copy's main window forward, if it shows one.
+    // Brings the running copy's main window forward, if it shows one, and gives the keyboard to
+    // it or to the box or story window open over it.
     void bringRunningGameForward(const std::wstring& caption) const;
     // Once the main window has saved and closed, another copy may start a game.
     void release();

@@ -50,6 +50,44 @@ wine_start_server() {
     esac
 }
 
+# Imports registry settings, given in .reg form (UTF-8, no header) on standard input, into the
+# prefix. regedit reads a .reg file as UTF-16LE or in the ANSI code page: only the first keeps
+# full-width names.
+wine_import_registry() {
+    local settings status=0
+    settings=$(mktemp --suffix=.reg)
+    {
+        printf '\xff\xfe'
+        { printf 'Windows Registry Editor Version 5.00\n\n' && cat; } | sed 's/$/\r/' |
+            iconv -f UTF-8 -t UTF-16LE
+    } >"$settings"
+    detached timeout 60 "$wine_bin/wine64" regedit /S "$settings" || status=$?
+    rm -f "$settings"
+    return "$status"
+}
+
+# The faces that the game's windows, menu and boxes ask for by name, drawn with the IPA fonts: a
+# setting of the test machine only, standing in for the fonts of a Japanese Windows. Without it,
+# Wine draws its menus and boxes in a face with no Japanese glyphs.
+wine_font_replacements=(
+    '"Tahoma"="IPAPGothic"'
+    '"MS Shell Dlg"="IPAPGothic"'
+    '"MS UI Gothic"="IPAPGothic"'
+    '"MS PGothic"="IPAPGothic"'
+    '"ＭＳ Ｐゴシック"="IPAPGothic"'
+    '"MS Gothic"="IPAGothic"'
+    '"ＭＳ ゴシック"="IPAGothic"'
+)
+wine_replacements_key='HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements'
+
+wine_add_font_replacements() {
+    printf '%s\n' "[$wine_replacements_key]" "${wine_font_replacements[@]}" | wine_import_registry
+}
+
+wine_remove_font_replacements() {
+    printf '%s\n' "[-$wine_replacements_key]" | wine_import_registry
+}
+
 # Ends every Wine process of the prefix, its server included, and waits until they are gone.
 wine_stop() {
     "$wine_bin/wineserver" -k </dev/null >/dev/null 2>&1 || true

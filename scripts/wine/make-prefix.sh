@@ -14,27 +14,7 @@ unset DISPLAY
 detached "$wine_bin/wineserver" -p60
 detached timeout 120 "$wine_bin/wine64" wineboot --init
 
-# regedit reads a .reg file as UTF-16LE or in the ANSI code page: only the first keeps the
-# full-width font names.
-settings=$(mktemp --suffix=.reg)
-trap 'rm -f "$settings"' EXIT
-{
-    printf '\xff\xfe'
-    sed 's/$/\r/' <<'REG' | iconv -f UTF-8 -t UTF-16LE
-Windows Registry Editor Version 5.00
-
-[HKEY_CURRENT_USER\Software\Wine\WineDbg]
-"ShowCrashDialog"=dword:00000000
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Tahoma"="IPAPGothic"
-"MS Shell Dlg"="IPAPGothic"
-"MS UI Gothic"="IPAPGothic"
-"MS PGothic"="IPAPGothic"
-"ＭＳ Ｐゴシック"="IPAPGothic"
-"MS Gothic"="IPAGothic"
-"ＭＳ ゴシック"="IPAGothic"
-REG
-} >"$settings"
-detached timeout 60 "$wine_bin/wine64" regedit /S "$settings"
+printf '%s\n' '[HKEY_CURRENT_USER\Software\Wine\WineDbg]' '"ShowCrashDialog"=dword:00000000' |
+    wine_import_registry
+wine_add_font_replacements
 touch "$WINEPREFIX/.ready"

@@ -2,15 +2,22 @@
 # The game as real processes on an X display with a window manager: a window opened from the menu
 # takes the keyboard at once, the system's request to end saves like the close box, a second copy
 # on the same folder brings the first forward instead of running, and a lock left by a killed
-# copy does not stop the next start.
+# copy does not stop the next start; all in a folder 300 characters deep.
 # Usage: process_test.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-game_dir="$work/刹那 野"
-mkdir "$game_dir"
+# A game folder whose path is 300 characters long, in parts of Japanese, spaces and ASCII: deep
+# folders play and save like any other.
+deep_folder() {
+    local LC_ALL=C.UTF-8 path="$work/刹那 野" part="深いフォルダ deep folder 刹那野の夕映え"
+    while [ $((${#path} + ${#part} + 3)) -le 300 ]; do path+="/$part"; done
+    echo "$path/$(printf "%0$((300 - ${#path} - 1))d" 0)"
+}
+game_dir=$(deep_folder)
+mkdir -p "$game_dir"
 cp "$build_dir/setsuna" "$build_dir"/*.BMP "$game_dir/"
 cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
 export game_dir work keys="$source_dir/tests/support/x_keys.sh"

@@ -13,7 +13,6 @@ wine_use_prefix "$3"
 
 pictures=(hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP)
 work=$(mktemp -d)
-game_dir="$work/刹那野 の夕映え"
 xvfb_pid='' wm_pid='' game_pid=''
 
 end_session() {
@@ -62,18 +61,31 @@ copy_game() {
     cp "$starting_data_ini" "$game_dir/Data.ini"
 }
 
-# The game run from another folder, so that it must find its files beside itself.
-game_command=(env -C / timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe")
+# Puts the game into the folder $1 (made by copy_game), run from another folder so that it must
+# find its files beside itself.
+use_game_dir() {
+    game_dir=$1
+    game_command=(env -C / timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe")
+}
+use_game_dir "$work/刹那野 の夕映え"
 
-# Starts the game. A server left by programs that ran with no display would give the game's
-# windows no display.
-start_game() {
+# Starts the display and a server of the prefix's own for it: a server left by programs that
+# ran with no display would give the game's windows no display.
+start_wine() {
     start_display
     wine_ensure_prefix
     wine_stop
     wine_start_server
+}
+
+launch_game() {
     "${game_command[@]}" >"$work/game.log" 2>&1 &
     game_pid=$!
+}
+
+start_game() {
+    start_wine
+    launch_game
 }
 
 # Prints the id of the shown window with caption $1 once it is there.

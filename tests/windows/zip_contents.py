@@ -1,5 +1,7 @@
-"""The Windows zip holds exactly the game folder: setsuna.exe, the six pictures as drawn and the
-starting Data.ini, all at its top level.
+"""The Windows zip holds exactly the game folder: setsuna.exe, the six pictures as drawn, the
+starting Data.ini and the read-me, all at its top level. The read-me opens in every Notepad (UTF-8
+with a byte-order mark, Windows line ends) and tells, in Japanese and in English, where the folder
+goes and where the statistics live.
 
 Usage: zip_contents.py ZIP ART_DIR STARTING_DATA_INI
 """
@@ -10,6 +12,27 @@ import zipfile
 PICTURES = ["hajime.BMP", "syoubu.BMP", "kati.BMP", "make.BMP", "tobu.BMP", "kimari.BMP"]
 
 
+def readme_failures(readme):
+    failures = []
+    if not readme.startswith(b"\xef\xbb\xbf"):
+        failures.append("readme.txt has no UTF-8 byte-order mark")
+    try:
+        text = readme.decode("utf-8-sig")
+    except UnicodeDecodeError as error:
+        return failures + [f"readme.txt is no UTF-8: {error}"]
+    if text.replace("\r\n", "").count("\n") or text.replace("\r\n", "").count("\r"):
+        failures.append("readme.txt has line ends other than CR LF")
+    if "@" in text:
+        failures.append("readme.txt holds a placeholder that was not filled in")
+    # Each part, the Japanese and the English, names the file and the folder to avoid.
+    if not any("\u3040" <= c <= "\u30ff" for c in text):
+        failures.append("readme.txt has no Japanese part")
+    for needed in ["Data.ini", "Program Files"]:
+        if text.count(needed) < 2:
+            failures.append(f"readme.txt does not name {needed} in both its parts")
+    return failures
+
+
 def main():
     zip_path, art_dir, starting_data_ini = sys.argv[1:]
     expected = {name: os.path.join(art_dir, name) for name in PICTURES}
@@ -17,7 +40,7 @@ def main():
     failures = []
     with zipfile.ZipFile(zip_path) as archive:
         names = archive.namelist()
-        if sorted(names) != sorted(["setsuna.exe", *expected]):
+        if sorted(names) != sorted(["setsuna.exe", "readme.txt", *expected]):
             failures.append(f"the zip holds {names}")
         for name, source in expected.items():
             with open(source, "rb") as file:
@@ -25,6 +48,8 @@ def main():
                     failures.append(f"{name} in the zip differs from {source}")
         if "setsuna.exe" in names and archive.read("setsuna.exe")[:2] != b"MZ":
             failures.append("setsuna.exe in the zip is no Windows program")
+        if "readme.txt" in names:
+            failures += readme_failures(archive.read("readme.txt"))
     for failure in failures:
         print(f"FAILED: {failure}")
     if failures:

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A window chosen again from the menu while it is open behind the main window comes to the front
+# and takes the keyboard: a key typed next, with no window activated by the test, closes it.
+# Wine 8 never asks the window manager to focus a window already on the screen, so the window
+# manager's idea of the active window is not what is checked; the key is.
+source "$(dirname "$0")/game_session.sh"
+
+# Whether the X window $1 lies above the X window $2 in the window manager's stacking.
+stacked_above() {
+    local stacking
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
+    local position=0 upper=-1 lower=-1 window
+    for window in $stacking; do
+        [ $((window)) -ne "$1" ] || upper=$position
+        [ $((window)) -ne "$2" ] || lower=$position
+        position=$((position + 1))
+    done
+    [ "$upper" -gt "$lower" ] && [ "$lower" -ge 0 ]
+}
+
+copy_game
+start_game
+main=$(find_window "刹那野の夕映え")
+wait_for_picture "$main" hajime.BMP 10
+
+# The menu entry's mnemonic, the window's caption (as a regular expression), the key that closes
+# it: the OK button that has the focus answers Space, and the version information's answers
+# Escape wherever the focus is.
+windows=(
+    d "いろいろデータ" space
+    l "隠し要素\\(？）について" space
+    v "ﾊﾞｰｼﾞｮﾝ情報" Escape
+)
+for ((i = 0; i < ${#windows[@]}; i += 3)); do
+    mnemonic=${windows[i]} caption=${windows[i + 1]} key=${windows[i + 2]}
+    send_keys "$main" alt+m "$mnemonic"
+    window=$(find_window "$caption")
+    activate "$main"
+    ! stacked_above "$window" "$main" || fail "\"$caption\" still lies above the main window"
+    send_keys "$main" alt+m "$mnemonic"
+    tries=50
+    until stacked_above "$window" "$main"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || fail "\"$caption\" chosen again stayed behind the main window"
+        sleep 0.1
+    done
+    [ "$(xdotool search --all --onlyvisible --name "^$caption\$" | wc -l)" -eq 1 ] ||
+        fail "\"$caption\" chosen again opened a second window"
+    screenshot root "chosen-again-$mnemonic"
+    xdotool key "$key"
+    timeout 5 bash -c "while xdotool search --onlyvisible --name '^$caption\$' >/dev/null; do
+        sleep 0.1; done" || fail "$key did not reach \"$caption\" chosen again"
+done
+send_keys "$main" alt+F4
+expect_exit_code 0
+echo "each window chosen again came to the front and took the keyboard"
