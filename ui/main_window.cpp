@@ -13,8 +13,10 @@
 #include "ui/window_keeper.h"
 #include "ui/window_parts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -124,7 +126,7 @@ std::string Form1::text(duel::Slot slot) const {
 
 duel::PictureShow Form1::showPicture(const std::string& path) {
     QPixmap picture;
-    const duel::PictureShow result = readPicture(qt(path), picture);
+    const duel::PictureShow result = readPicture(path, picture);
     if (result == duel::PictureShow::shown) {
         imgSiai_->setPixmap(picture);
         imgSiai_->resize(picture.size());
@@ -158,6 +160,17 @@ void Form1::showInformation(forms::FormId form) {
     case forms::FormId::Form1:
     case forms::FormId::frmData:
         break;
+    }
+}
+
+// Each closed box and the story return from their modal loops once this event has been handled.
+void Form1::closeBlockingWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            box->done(QDialog::Rejected);
+        } else if (qobject_cast<Form2*>(window)) {
+            window->close();
+        }
     }
 }
 

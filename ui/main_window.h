@@ -38,6 +38,7 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     void setEnabled(duel::Button button, bool enabled) override;
     void showStatistics(const stats::Counters& counters) override;
     void showInformation(forms::FormId form) override;
+    void closeBlockingWindows() override;
 
     duel::Session& session() { return session_; }
     const duel::RoundClock& clock(duel::Clock clock) const { return session_.game().clock(clock); }

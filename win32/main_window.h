@@ -33,6 +33,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     void setEnabled(duel::Button button, bool enabled) override;
     void showStatistics(const stats::Counters& counters) override;
     void showInformation(forms::FormId form) override;
+    void closeBlockingWindows() override;
 
   protected:
     [[noreturn]] void quit(int exitCode) override;
@@ -45,7 +46,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
 
     void answered(duel::Wake wake);
     void woken();
-    void closeGame();
+    void closeGame(duel::CloseBy by);
     void settleFocus();
     HWND button(duel::Button button) const;
 

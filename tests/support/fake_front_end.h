@@ -37,7 +37,8 @@ class FakeFrontEnd : public duel::FrontEnd {
     std::deque<std::int16_t> answers;
     bool startEnabled = true;
     bool kiruEnabled = true;
-    std::vector<std::string> events; // "box:<title>", "picture:<file>", "window:<name>", "end"
+    // "box:<title>", "picture:<file>", "window:<name>", "closed blocking windows", "end"
+    std::vector<std::string> events;
     std::vector<stats::Counters> statisticsShown;
     // Runs inside each box, as the front end's events go on while a box is open.
     std::function<void()> whileBoxOpen;
@@ -55,6 +56,7 @@ class FakeFrontEnd : public duel::FrontEnd {
     }
     void showStatistics(const stats::Counters& counters) override;
     void showInformation(forms::FormId form) override;
+    void closeBlockingWindows() override { events.push_back("closed blocking windows"); }
     std::string lastPicture() const { return pictures.empty() ? "" : pictures.back(); }
     std::vector<std::string> boxTitles() const;
 
