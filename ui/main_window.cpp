@@ -186,7 +186,7 @@ void Form1::settleFocus() {
 
 void Form1::quit(int exitCode) {
     std::fflush(nullptr);
-    std::_Exit(exitCode);
+    std::quick_exit(exitCode);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

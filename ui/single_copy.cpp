@@ -50,6 +50,14 @@ bool runningCopyAnswers(const QString& name) {
     return false;
 }
 
+SingleCopy* running = nullptr;
+
+extern "C" void releaseAtQuickExit() {
+    if (running != nullptr) {
+        running->release();
+    }
+}
+
 void bringForward(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
@@ -60,6 +68,10 @@ void bringForward(QWidget& window) {
 } // namespace
 
 SingleCopy::SingleCopy(const std::string& folder) : name_(nameFor(folder)) {
+    static const bool releasedAtQuickExit = std::at_quick_exit(releaseAtQuickExit) == 0;
+    if (releasedAtQuickExit) {
+        running = this;
+    }
     const std::string places[] = {
         folder + "setsuna.lock",
         temporaryFolder() + "/" + name_.toStdString() + ".lock",
@@ -69,6 +81,10 @@ SingleCopy::SingleCopy(const std::string& folder) : name_(nameFor(folder)) {
             return;
         }
     }
+}
+
+SingleCopy::~SingleCopy() {
+    running = nullptr;
 }
 
 // True when this copy holds the lock at place; answered_ when the copy holding it answered.

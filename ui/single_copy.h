@@ -20,6 +20,9 @@ class SingleCopy {
   public:
     // folder: the program folder, in the file system's own bytes, with its trailing separator.
     explicit SingleCopy(const std::string& folder);
+    ~SingleCopy();
+    SingleCopy(const SingleCopy&) = delete;
+    SingleCopy& operator=(const SingleCopy&) = delete;
 
     // False when the copy that runs this folder's game answered: it brings its window forward,
     // and this start ends.
@@ -28,7 +31,8 @@ class SingleCopy {
     // once, and `window` is brought forward for them once it is on show.
     void answerLaterCopies(QWidget& window);
     // Once the main window has saved for the last time, a new copy may run on the folder even
-    // while a window opened from the menu keeps this one alive.
+    // while a window opened from the menu keeps this one alive. The program's ends at once
+    // (std::quick_exit: "終了(&Q)", the fatal reports, the system's end) release it too.
     void release();
 
   private:
