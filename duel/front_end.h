@@ -29,8 +29,9 @@ class FrontEnd {
 
     // The window only shows the texts: the core keeps its own copy and never reads one back.
     virtual void setText(Slot slot, const std::string& text) = 0;
-    // Reads the bitmap at path (UTF-8) and shows it in the picture area, anew on every call; a
-    // missing file is told apart from every other failure.
+    // Reads the bitmap at path and shows it in the picture area, anew on every call; a missing
+    // file is told apart from every other failure. The path is the program folder as the front end
+    // gave it (the file system's own bytes on Linux, UTF-8 on Windows) and the file's name.
     virtual PictureShow showPicture(const std::string& path) = 0;
     // Modal to the whole program: returns only when the player has answered. The round's wake-ups
     // go on meanwhile.
@@ -45,6 +46,9 @@ class FrontEnd {
     // An information window: the story returns only once it has closed; the note and the
     // version information open beside the main window (or are brought forward).
     virtual void showInformation(forms::Information window) = 0;
+    // The system ends the game while a box or the story is open: closes every one of them now.
+    // Each returns to the step that opened it; what a closed box answers is not used.
+    virtual void closeBlockingWindows() = 0;
     // Ends the program at once: no further step, no save, every window gone.
     [[noreturn]] void endProgram(int exitCode) {
         quit(exitCode);

@@ -26,35 +26,63 @@ constexpr ClockRow clockRows[] = {
     {Clock::Timer2, tickTimer2},
 };
 
+// Counts a step in for as long as it runs, also when it ends the program in a test.
+class Nesting {
+  public:
+    explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+  private:
+    int& depth_;
+};
+
 } // namespace
 
 Session::Session(FrontEnd& ui) : Session(ui, clockRandom_) {}
 
-Session::Session(FrontEnd& ui, RandomSource& random) : game_{{}, counters_, ui, random} {}
+Session::Session(FrontEnd& ui, RandomSource& random)
+    : window_(ui), game_{{}, counters_, window_, random} {}
+
+template <class Step> Wake Session::step(Step run) {
+    {
+        const Nesting nesting(depth_);
+        run();
+    }
+    if (depth_ == 0 && window_.ending()) {
+        endForSystem();
+    }
+    return answered();
+}
 
 void Session::load(const std::string& programFolder) {
-    startUp(game_, programFolder, [this] { statistics_.load(game_); });
-    answered();
+    step([&] { startUp(game_, programFolder, [this] { statistics_.load(game_); }); });
 }
 
 Wake Session::startClicked(Instant now) {
-    game_.now = now;
-    startRound(game_);
-    return answered();
+    return step([&] {
+        game_.now = now;
+        startRound(game_);
+    });
 }
 
 Wake Session::strikePressed(Instant now) {
-    catchUp(now);
-    press(game_);
-    return answered();
+    return step([&] {
+        catchUp(now);
+        press(game_);
+    });
 }
 
 Wake Session::woken(Instant now) {
-    catchUp(now);
-    return answered();
+    return step([&] { catchUp(now); });
 }
 
 Wake Session::command(forms::Command command) {
+    return step([&] { runCommand(command); });
+}
+
+void Session::runCommand(forms::Command command) {
     switch (command) {
     case forms::Command::easy:
         changeMode(game_, progression::Mode::easy);
@@ -85,10 +113,27 @@ Wake Session::command(forms::Command command) {
     case forms::Command::submenu:
         break;
     }
-    return answered();
 }
 
 void Session::closeRequested(CloseBy by) {
+    step([&] { close(by); });
+}
+
+void Session::systemEnds() {
+    window_.systemEnds();
+    if (stepInProgress()) {
+        window_.closeBlockingWindows();
+        return;
+    }
+    endForSystem();
+}
+
+void Session::endForSystem() {
+    close(CloseBy::system);
+    window_.endProgram(0);
+}
+
+void Session::close(CloseBy by) {
     // The system may ask again after the close box did: one close, one save.
     if (std::exchange(closed_, true)) {
         return;

@@ -2,6 +2,7 @@
 
 #include "duel/game.h"
 #include "duel/random_source.h"
+#include "duel/session_window.h"
 #include "duel/statistics.h"
 #include "forms/menu.h"
 
@@ -27,7 +28,8 @@ struct WakeSeen {
 // end reports into the rule steps, in the game's order. A front end calls these from its events
 // and arms a one-shot wake-up at the instant each call answers with (or disarms it on none).
 // The calls may nest: a message box opened by one keeps the front end's events flowing, and the
-// wake-ups that arrive meanwhile are handled at once.
+// wake-ups that arrive meanwhile are handled at once. Each call is a step; the outermost one in
+// progress is the one the front end's own event loop made.
 class Session {
   public:
     // The game's own counters and a random source reseeded from the clock.
@@ -49,6 +51,14 @@ class Session {
     // The main window is closing: the save first, then both clocks stop. Only the first request
     // does anything, however many ways the close is asked for.
     void closeRequested(CloseBy by = CloseBy::player);
+    // The system ends the game (a signal, the logout, Windows ending the session). Between steps
+    // the close runs at once with CloseBy::system and the program ends. During a step, the box
+    // or the story open now is closed, every box the step still asks is answered with its kind's
+    // unchanged answer without being shown, and the close and the end follow as soon as the
+    // outermost step has returned: the outcome on show when the end came is counted.
+    void systemEnds();
+    // True while a step is in progress, as it is while one of its boxes or the story is open.
+    bool stepInProgress() const { return depth_ > 0; }
 
     Wake nextWake() const;
     Game& game() { return game_; }
@@ -57,16 +67,23 @@ class Session {
     void watchWakes(std::function<void(const WakeSeen&)> watch) { watch_ = std::move(watch); }
 
   private:
+    // Runs one step; once the outermost step of a system end has returned, the close and the end.
+    template <class Step> Wake step(Step run);
+    void runCommand(forms::Command command);
+    void close(CloseBy by);
+    [[noreturn]] void endForSystem();
     void catchUp(Instant now);
     // Every step ends with the keyboard on the button that can act.
     Wake answered();
 
     ClockSeededRandom clockRandom_;
     stats::Counters counters_;
+    SessionWindow window_;
     Game game_;
     Statistics statistics_;
     std::function<void(const WakeSeen&)> watch_;
     bool closed_ = false;
+    int depth_ = 0;
 };
 
 } // namespace duel

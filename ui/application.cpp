@@ -6,10 +6,31 @@
 #include "ui/single_copy.h"
 #include "ui/system_end.h"
 
-#include <QDir>
-#include <QTimer>
+#include <QFile>
+#include <unistd.h>
 
 namespace ui {
+
+namespace {
+
+// The program's path as the file system has it: a folder whose name is no UTF-8 (Shift_JIS
+// bytes from an old archive, say) keeps its bytes, which no QString would.
+std::string programPath() {
+    std::string path(4096, '\0');
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0) {
+            return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+        }
+        if (static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("setsuna"));
@@ -20,28 +41,30 @@ void setUpApplication(QApplication& app) {
 }
 
 std::string programFolder() {
-    return stats::programFolder(
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString());
+    const std::string path = programPath();
+    return stats::programFolder(path.substr(0, path.rfind('/')));
 }
 
 int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     setUpApplication(app);
     const std::string folder = programFolder();
-    SingleCopy copy(QString::fromStdString(folder));
-    if (!copy.holdsLock()) {
-        copy.callRunningCopy();
+    SingleCopy copy(folder);
+    if (!copy.mayRun()) {
         return 0;
     }
     Form1 form(folder);
-    closeOnSystemRequest(form);
+    copy.answerLaterCopies(form);
+    endOnSystemRequest(form);
+    const CloseOnDisplayLoss displayLoss([&form, &copy] {
+        form.session().closeRequested(duel::CloseBy::system);
+        copy.release();
+    });
     form.load();
     if (beforeShow) {
         beforeShow(form);
     }
     QObject::connect(&form, &Form1::closed, [&copy] { copy.release(); });
     form.show();
-    // Later copies are answered once the window is up, so the start does not wait for it.
-    QTimer::singleShot(0, &form, [&copy, &form] { copy.answerLaterCopies(form); });
     return QApplication::exec();
 }
 

@@ -11,7 +11,7 @@ class Form1;
 // Names the program, maps the windows' font family and sets the default font.
 void setUpApplication(QApplication& app);
 
-// The folder that holds the program, with native separators and a trailing separator.
+// The folder that holds the program, in the file system's own bytes, with a trailing separator.
 std::string programFolder();
 
 // The game as the program runs it: the main window loaded, shown and played until the program

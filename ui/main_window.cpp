@@ -13,8 +13,10 @@
 #include "ui/window_keeper.h"
 #include "ui/window_parts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,7 +125,7 @@ void Form1::setText(duel::Slot slot, const std::string& text) {
 
 duel::PictureShow Form1::showPicture(const std::string& path) {
     QPixmap picture;
-    const duel::PictureShow result = readPicture(qt(path), picture);
+    const duel::PictureShow result = readPicture(path, picture);
     if (result == duel::PictureShow::shown) {
         imgSiai_->setPixmap(picture);
         imgSiai_->resize(picture.size());
@@ -164,9 +166,20 @@ GameButton* Form1::button(duel::Button which) const {
     return which == duel::Button::cmdStart ? cmdStart_ : cmdKiru_;
 }
 
+// Each closed box and the story return from their modal loops once this event has been handled.
+void Form1::closeBlockingWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            box->done(QDialog::Rejected);
+        } else if (qobject_cast<Form2*>(window)) {
+            window->close();
+        }
+    }
+}
+
 void Form1::quit(int exitCode) {
     std::fflush(nullptr);
-    std::_Exit(exitCode);
+    std::quick_exit(exitCode);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,7 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     void focusOn(duel::Button button) override;
     void showStatistics(const std::vector<forms::ControlText>& texts) override;
     void showInformation(forms::Information window) override;
+    void closeBlockingWindows() override;
 
     duel::Session& session() { return session_; }
     const duel::RoundClock& clock(duel::Clock clock) const { return session_.game().clock(clock); }

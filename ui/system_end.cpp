@@ -1,11 +1,15 @@
 #include "ui/system_end.h"
 
+#include "ui/main_window.h"
+
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ui {
 
@@ -19,15 +23,20 @@ extern "C" void onEndSignal(int) {
     [[maybe_unused]] const auto written = write(wakePipe[0], &byte, 1);
 }
 
-void closeAndEnd(QWidget& mainWindow) {
-    mainWindow.close();
-    // Windows opened from the menu would otherwise keep the program running.
-    QCoreApplication::quit();
+std::function<void()>& closeAtExit() {
+    static std::function<void()> close;
+    return close;
+}
+
+extern "C" void runCloseAtExit() {
+    if (const std::function<void()> close = std::exchange(closeAtExit(), nullptr)) {
+        close();
+    }
 }
 
 } // namespace
 
-void closeOnSystemRequest(QWidget& mainWindow) {
+void endOnSystemRequest(Form1& mainWindow) {
     if (wakePipe[0] < 0 && socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakePipe) != 0) {
         return;
     }
@@ -35,7 +44,7 @@ void closeOnSystemRequest(QWidget& mainWindow) {
     QObject::connect(notifier, &QSocketNotifier::activated, &mainWindow, [&mainWindow] {
         char drained[16];
         [[maybe_unused]] const auto got = read(wakePipe[1], drained, sizeof drained);
-        closeAndEnd(mainWindow);
+        mainWindow.session().systemEnds();
     });
     struct sigaction action {};
     action.sa_handler = onEndSignal;
@@ -44,9 +53,19 @@ void closeOnSystemRequest(QWidget& mainWindow) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         sigaction(signal, &action, nullptr);
     }
-    // The desktop ends the login: save now, as the close box would, and let the login end.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &mainWindow,
-                     [&mainWindow](QSessionManager&) { mainWindow.close(); });
+                     [&mainWindow](QSessionManager&) { mainWindow.session().systemEnds(); });
+}
+
+CloseOnDisplayLoss::CloseOnDisplayLoss(std::function<void()> close) {
+    static const bool registered = std::atexit(runCloseAtExit) == 0;
+    if (registered) {
+        closeAtExit() = std::move(close);
+    }
+}
+
+CloseOnDisplayLoss::~CloseOnDisplayLoss() {
+    closeAtExit() = nullptr;
 }
 
 } // namespace ui

@@ -83,7 +83,15 @@ void InformationWindows::showStory() {
     SecondaryWindow story(forms::form2, [&closed] { closed = true; });
     story.blockOthers();
     story.open();
+    story_ = story.hwnd();
     runMessageLoopUntil(closed);
+    story_ = nullptr;
+}
+
+void InformationWindows::closeStory() {
+    if (story_ != nullptr) {
+        PostMessageW(story_, WM_CLOSE, 0, 0);
+    }
 }
 
 } // namespace win32

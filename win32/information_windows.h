@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include <windows.h>
 
 namespace win32 {
 
@@ -25,6 +26,8 @@ class InformationWindows {
     void showStatistics(const std::vector<forms::ControlText>& texts);
     // The note or the version information; the story returns only once it has closed.
     void show(forms::Information window);
+    // Asks the story to close, if it is open; its show returns once the message loop has run.
+    void closeStory();
 
   private:
     void showStory();
@@ -32,6 +35,7 @@ class InformationWindows {
     template <class Fill> void openOrBringForward(const forms::Form& form, Fill fill);
 
     std::map<forms::FormId, std::unique_ptr<SecondaryWindow>> open_;
+    HWND story_ = nullptr;
 };
 
 } // namespace win32

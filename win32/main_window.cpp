@@ -6,6 +6,8 @@
 #include "win32/message_box.h"
 #include "win32/single_game.h"
 
+#include <string_view>
+
 namespace win32 {
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 // Posted by the wake-up's thread. Clear of WM_USER and WM_USER + 1, which the dialog manager
 // sends to a window as DM_GETDEFID and DM_SETDEFID.
 constexpr UINT wakeMessage = WM_APP + 1;
+
+// The system's message boxes are dialogs of this class; the game's own windows are not.
+BOOL CALLBACK endIfMessageBox(HWND window, LPARAM) {
+    wchar_t className[8] = {};
+    if (GetClassNameW(window, className, 8) > 0 && std::wstring_view(className) == L"#32770") {
+        EndDialog(window, IDCANCEL);
+    }
+    return TRUE;
+}
 
 const forms::Control* controlShowing(duel::Slot slot) {
     for (const forms::Control& control : forms::form1.controls) {
@@ -77,6 +88,13 @@ void MainWindow::showInformation(forms::Information window) {
     informationWindows_.show(window);
 }
 
+// Each box and the story leave their loops once these have ended them and a message arrives.
+void MainWindow::closeBlockingWindows() {
+    EnumThreadWindows(GetCurrentThreadId(), endIfMessageBox, 0);
+    informationWindows_.closeStory();
+    PostMessageW(hwnd(), WM_NULL, 0, 0);
+}
+
 void MainWindow::quit(int exitCode) {
     ExitProcess(static_cast<UINT>(exitCode));
 }
@@ -93,7 +111,7 @@ void MainWindow::clicked(const forms::Control& clicked) {
 }
 
 void MainWindow::closeRequested() {
-    closeGame();
+    closeGame(duel::CloseBy::player);
     DestroyWindow(hwnd());
 }
 
@@ -109,19 +127,25 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_QUERYENDSESSION:
+        // Windows ends the process as soon as WM_ENDSESSION returns, which would come inside the
+        // open box or story: the step in progress is finished now, with its boxes answered
+        // unchanged, and then the close saves and the game ends.
+        if (session_.stepInProgress()) {
+            session_.systemEnds();
+        }
         return TRUE;
     case WM_ENDSESSION:
         // Windows is logging off: the process ends once this returns.
         if (wParam) {
-            closeGame();
+            closeGame(duel::CloseBy::system);
         }
         return 0;
     }
     return FormWindow::handle(message, wParam, lParam);
 }
 
-void MainWindow::closeGame() {
-    session_.closeRequested();
+void MainWindow::closeGame(duel::CloseBy by) {
+    session_.closeRequested(by);
     wake_->set(std::nullopt);
     singleGame_.release();
 }

@@ -31,6 +31,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     void focusOn(duel::Button button) override;
     void showStatistics(const std::vector<forms::ControlText>& texts) override;
     void showInformation(forms::Information window) override;
+    void closeBlockingWindows() override;
 
   protected:
     [[noreturn]] void quit(int exitCode) override;
@@ -41,7 +42,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     void closeRequested() override;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    void closeGame();
+    void closeGame(duel::CloseBy by);
     HWND button(duel::Button button) const;
 
     duel::Session session_;

@@ -37,7 +37,8 @@ class FakeFrontEnd : public duel::FrontEnd {
     std::deque<std::int16_t> answers;
     bool startEnabled = true;
     bool kiruEnabled = true;
-    std::vector<std::string> events; // "box:<title>", "picture:<file>", "window:<name>", "end"
+    // "box:<title>", "picture:<file>", "window:<name>", "closed blocking windows", "end"
+    std::vector<std::string> events;
     std::vector<std::vector<forms::ControlText>> statisticsShown;
     std::vector<duel::Button> focused; // every focusOn, in order
     // Runs inside each box, as the front end's events go on while a box is open.
@@ -58,6 +59,7 @@ class FakeFrontEnd : public duel::FrontEnd {
     void focusOn(duel::Button button) override { focused.push_back(button); }
     void showStatistics(const std::vector<forms::ControlText>& texts) override;
     void showInformation(forms::Information window) override;
+    void closeBlockingWindows() override { events.push_back("closed blocking windows"); }
     std::string lastPicture() const { return pictures.empty() ? "" : pictures.back(); }
     std::vector<std::string> boxTitles() const;
 

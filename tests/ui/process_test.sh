@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # The game as real processes on an X display with a window manager: a window opened from the menu
-# takes the keyboard at once, the system's request to end saves like the close box, a second copy
-# on the same folder brings the first forward instead of running, and a lock left by a killed
-# copy does not stop the next start; all in a folder 300 characters deep.
+# takes the keyboard at once, the system's request to end finishes the step on show and saves like
+# the close box, a second copy on the same folder brings the first forward instead of running, a
+# lock left by a killed copy does not stop the next start, and a folder whose name is no UTF-8
+# plays like any other; the game itself in a folder 300 characters deep.
 # Usage: process_test.sh BUILD_DIR
-set -euo pipefail
-build_dir=$1
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/game_process.sh"
 # A game folder whose path is 300 characters long, in parts of Japanese, spaces and ASCII: deep
 # folders play and save like any other.
 deep_folder() {
@@ -17,77 +14,78 @@ deep_folder() {
     echo "$path/$(printf "%0$((300 - ${#path} - 1))d" 0)"
 }
 game_dir=$(deep_folder)
-mkdir -p "$game_dir"
-cp "$build_dir/setsuna" "$build_dir"/*.BMP "$game_dir/"
-cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
-export game_dir work keys="$source_dir/tests/support/x_keys.sh"
-# Under AddressSanitizer the game's normal ends are checked for leaks; those of the system's
-# own libraries are not ours.
-export LSAN_OPTIONS="suppressions=$source_dir/tests/support/lsan-system-libraries.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_display
+copy_game
 
-timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" bash -euo pipefail -c '
-    fail() { echo "FAILED: $*" >&2; exit 1; }
-    source "$keys"
-    openbox --sm-disable --startup "touch \"$work/wm-ready\"" >/dev/null 2>&1 &
-    timeout 10 bash -c "until [ -e \"$work/wm-ready\" ]; do sleep 0.05; done" ||
-        fail "openbox did not start"
-    main_window() { timeout 15 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" | head -1; }
-    start() { QT_QPA_PLATFORM=xcb "$game_dir/setsuna" >/dev/null 2>&1 & game=$!; }
+# Escape typed right after the version information opened closes it.
+start_game
+window=$(main_window) || fail "the game did not show its window"
+send_keys "$window" alt+m v
+expect_window "ﾊﾞｰｼﾞｮﾝ情報" "the version information did not open"
+xdotool key Escape
+sleep 0.5
+[ "$(shown "ﾊﾞｰｼﾞｮﾝ情報")" -eq 0 ] || fail "Escape did not reach the version information"
 
-    # Escape typed right after the version information opened closes it.
-    start
-    window=$(main_window) || fail "the game did not show its window"
-    send_keys "$window" alt+m v
-    timeout 10 xdotool search --sync --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null ||
-        fail "the version information did not open"
-    xdotool key Escape
-    sleep 0.5
-    ! xdotool search --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報$" >/dev/null ||
-        fail "Escape did not reach the version information"
+# SIGTERM while "ふらいんぐ！" is up: the box is taken as read, the false start counts, the close
+# saves the play and the game ends.
+false_start "$window"
+kill -TERM "$game"
+wait_for_end "$game" 10
+[ "$ended_with" -eq 0 ] || fail "SIGTERM ended the game with status $ended_with"
+[ "$(stored asondakazu)" = 1 ] || fail "SIGTERM lost the play: $(cat "$game_dir/Data.ini")"
+[ "$(stored sikirikazu)" = 1 ] || fail "SIGTERM lost the false start on show"
 
-    # A false start is played, then SIGTERM: the save runs and the play and the false start count.
-    send_keys "$window" space
-    sleep 0.3
-    xdotool key space
-    timeout 10 xdotool search --sync --onlyvisible --name "^ふらいんぐ！$" >/dev/null ||
-        fail "the false start box did not show"
-    xdotool key Return
-    sleep 0.3
-    kill -TERM $game
-    status=0; wait $game || status=$?
-    [ $status -eq 0 ] || fail "SIGTERM ended the game with status $status"
-    grep -q "^asondakazu=1" "$game_dir/Data.ini" || fail "SIGTERM lost the play: $(cat "$game_dir/Data.ini")"
-    grep -q "^sikirikazu=1" "$game_dir/Data.ini" || fail "SIGTERM lost the false start"
+# A second start on the same folder brings the minimized first copy forward and ends.
+start_game
+first=$game
+window=$(main_window) || fail "the game did not show its window"
+xdotool windowminimize --sync "$window"
+start_game
+wait_for_end "$game" 15
+sleep 0.5
+[ "$(shown "刹那野の夕映え")" -eq 1 ] || fail "$(shown "刹那野の夕映え") main windows after the second start"
+alive "$first" || fail "the first copy is gone"
 
-    # A second start on the same folder brings the minimized first copy forward and ends.
-    start; first=$game
-    window=$(main_window) || fail "the game did not show its window"
-    xdotool windowminimize --sync "$window"
-    QT_QPA_PLATFORM=xcb timeout 15 "$game_dir/setsuna" >/dev/null 2>&1 ||
-        fail "the second copy did not end by itself"
-    sleep 0.5
-    shown=$(xdotool search --onlyvisible --name "^刹那野の夕映え$" | wc -l)
-    [ "$shown" -eq 1 ] || fail "$shown main windows on show after the second start"
-    kill -0 $first || fail "the first copy is gone"
+# Killed outright, the first copy leaves its lock file behind; the next start takes it over.
+kill -KILL "$first"
+wait_for_end "$first" 5
+start_game
+stays=$game
+window=$(main_window) || fail "a stale lock stopped the next start"
 
-    # Killed outright, the first copy leaves its lock behind; the next start takes it over.
-    kill -KILL $first; wait $first || true
-    start; stays=$game
-    window=$(main_window) || fail "a stale lock stopped the next start"
+# Closed while its statistics window stays open, a copy has saved for good: the next start
+# runs a game of its own instead of showing the closed window again.
+send_keys "$window" alt+m d
+expect_window "いろいろデータ" "the statistics window did not open"
+send_keys "$window" alt+F4
+sleep 0.5
+alive "$stays" || fail "the statistics window did not keep its copy running"
+[ "$(stored asondakazu)" = 2 ] || fail "the close did not save"
+start_game
+window=$(main_window) || fail "the next start showed no main window"
+alive "$game" || fail "the next start ended instead of running"
+kill -TERM "$game" "$stays"
+wait_for_end "$game" 10
+wait_for_end "$stays" 10
+[ "$(stored asondakazu)" = 3 ] || fail "the last copy did not save"
 
-    # Closed while its statistics window stays open, a copy has saved for good: the next start
-    # runs a game of its own instead of showing the closed window again.
-    send_keys "$window" alt+m d
-    timeout 10 xdotool search --sync --onlyvisible --name "^いろいろデータ$" >/dev/null ||
-        fail "the statistics window did not open"
-    send_keys "$window" alt+F4
-    sleep 0.5
-    kill -0 $stays || fail "the statistics window did not keep its copy running"
-    grep -q "^asondakazu=2" "$game_dir/Data.ini" || fail "the close did not save"
-    start
-    window=$(main_window) || fail "the next start showed no main window"
-    kill -0 $game || fail "the next start ended instead of running"
-    kill -TERM $game; wait $game || true
-    kill -TERM $stays; wait $stays || true
-    grep -q "^asondakazu=3" "$game_dir/Data.ini" || fail "the last copy did not save"
-'
+# SIGTERM while the start-up's report of a damaged Data.ini is up ends the game at once, as the
+# report's OK would, and writes nothing.
+printf '[Data]\r\nsaikouti=x\r\n' >"$work/damaged.ini"
+cp "$work/damaged.ini" "$game_dir/Data.ini"
+start_game
+expect_window "エラー" "the Data.ini report did not show"
+kill -TERM "$game"
+wait_for_end "$game" 5
+[ "$ended_with" -eq 1 ] || fail "SIGTERM at the report ended the game with status $ended_with"
+cmp -s "$work/damaged.ini" "$game_dir/Data.ini" || fail "the damaged Data.ini was changed"
+
+# A game folder named in Shift_JIS bytes (日本) shows its pictures and saves its play.
+sjis_dir="$work/$(printf '\x93\xfa\x96\x7b')"
+copy_game "$sjis_dir"
+start_game "$sjis_dir"
+window=$(main_window) || fail "the game in a Shift_JIS folder did not show its window"
+[ "$(shown "エラー")" -eq 0 ] || fail "the game in a Shift_JIS folder reported an error"
+send_keys "$window" alt+F4
+wait_for_end "$game" 10
+[ "$(stored asondakazu "$sjis_dir")" = 1 ] || fail "the game in a Shift_JIS folder did not save"

@@ -1,0 +1,159 @@
+#include "duel/session.h"
+#include "stats/store.h"
+#include "tests/support/fake_front_end.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using duel::Instant;
+using duel::Slot;
+using testing_support::FakeFrontEnd;
+using testing_support::FixedRandom;
+using testing_support::ProgramEnded;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Events = std::vector<std::string>;
+
+constexpr Instant t0 = 5ms;
+
+Instant atTick(double ticks) {
+    return t0 + std::chrono::duration_cast<Instant>(ticks * duel::tickPeriod);
+}
+
+// A session loaded from a Data.ini with a best streak of 9 and 4 false starts, on the fake
+// window, whose boxes end the game from inside the box numbered endInBox (from 1).
+struct EndingGame {
+    testing_support::TempFolder folder;
+    stats::Counters ini;
+    FakeFrontEnd ui;
+    FixedRandom random;
+    duel::Session session{ui, random, ini};
+    int endInBox = 0;
+
+    EndingGame() {
+        folder.write("Data.ini", "[Data]\r\nsaikouti=9\r\nasondakazu=2\r\njyuukazu=0\r\n"
+                                 "nijyuukazu=0\r\nsanjyuukazu=0\r\nyonjyuukazu=0\r\n"
+                                 "gojyuukazu=0\r\nrokujyuukazu=0\r\nnanajyuukazu=0\r\n"
+                                 "hatijyuukazu=0\r\nkujyuukazu=0\r\nhyakukazu=0\r\n"
+                                 "sikirikazu=4\r\n");
+        ui.texts[Slot::lblSyougou] = "素浪人";
+        ui.whileBoxOpen = [this] {
+            if (static_cast<int>(ui.boxes.size()) == endInBox) {
+                session.systemEnds();
+            }
+        };
+    }
+    void load() { session.load(folder.folder()); }
+    // Runs a call that the system end must finish with the program's end; its exit code.
+    template <class Call> int endedBy(Call call) {
+        try {
+            call();
+        } catch (const ProgramEnded& ended) {
+            return ended.exitCode;
+        }
+        ADD_FAILURE() << "the program did not end";
+        return -1;
+    }
+    stats::Counters stored() const {
+        return stats::readStoredCounters(folder.folder()).value_or(stats::Counters{});
+    }
+};
+
+TEST(system_end, between_steps_saves_at_once_and_ends) {
+    EndingGame f;
+    f.load();
+    EXPECT_EQ(f.endedBy([&] { f.session.systemEnds(); }), 0);
+    EXPECT_EQ(f.stored().asondakazu, 3);
+    EXPECT_EQ(f.ui.events, (Events{"picture:hajime.BMP", "end"}));
+}
+
+// The box the system end came in is answered as read, the step goes on to its end, the boxes
+// it still asks are not shown, and only then does the close save.
+TEST(system_end, while_the_false_start_box_is_open_counts_the_false_start) {
+    EndingGame f;
+    f.load();
+    f.session.game().rec.miss = 3; // this false start ends the run with "げえむおうばあ"
+    f.endInBox = 1;
+    f.random.signalTimes = {3};
+    f.session.startClicked(t0);
+    EXPECT_EQ(f.endedBy([&] { f.session.strikePressed(atTick(5)); }), 0);
+    EXPECT_EQ(f.ui.boxTitles(), (Events{"ふらいんぐ！"}));
+    EXPECT_EQ(Events(f.ui.events.end() - 3, f.ui.events.end()),
+              (Events{"box:ふらいんぐ！", "closed blocking windows", "end"}));
+    EXPECT_EQ(f.ui.text(Slot::lblMiss), "miss: 0"); // the run ended unseen
+    EXPECT_EQ(f.stored().sikirikazu, 5);
+    EXPECT_EQ(f.stored().asondakazu, 3);
+}
+
+// A win to a streak of 10 shows "勝利！" and then the milestone's boxes; the player opened the
+// erase from the menu meanwhile, and the end came inside that inner question. The question is
+// never confirmed, and the close waits for the outermost step: the win and its milestone count.
+TEST(system_end, inside_a_nested_question_finishes_the_outermost_step_first) {
+    EndingGame f;
+    f.load();
+    f.session.game().rec.men = 9;
+    f.ui.whileBoxOpen = [&] {
+        if (f.ui.boxes.size() == 1) {
+            f.ui.answers = {duel::answer::yes}; // the player's click, beaten by the end
+            f.session.command(forms::Command::erase);
+        } else if (f.ui.boxes.size() == 2) {
+            f.session.systemEnds();
+        }
+    };
+    f.random.signalTimes = {3};
+    f.session.startClicked(t0);
+    EXPECT_EQ(f.endedBy([&] { f.session.strikePressed(atTick(30)); }), 0);
+    EXPECT_EQ(f.ui.boxTitles(), (Events{"勝利！", "確認"}));
+    EXPECT_EQ(Events(f.ui.events.end() - 4, f.ui.events.end()),
+              (Events{"box:勝利！", "box:確認", "closed blocking windows", "end"}));
+    const stats::Counters stored = f.stored();
+    EXPECT_EQ(stored.saikouti, 10);
+    EXPECT_EQ(stored.kazu[0], 1);
+    EXPECT_EQ(stored.sikirikazu, 4);
+    EXPECT_EQ(stored.asondakazu, 3);
+}
+
+TEST(system_end, a_question_open_at_the_end_is_never_confirmed) {
+    const struct {
+        forms::Command command;
+        std::int16_t clicked; // what the closed box returned
+    } rows[] = {
+        {forms::Command::erase, duel::answer::yes},
+        {forms::Command::hard, duel::answer::ok},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.command));
+        EndingGame f;
+        f.load();
+        f.endInBox = 1;
+        f.ui.answers = {row.clicked};
+        EXPECT_EQ(f.endedBy([&] { f.session.command(row.command); }), 0);
+        EXPECT_EQ(f.ui.boxes.size(), 1u);
+        EXPECT_EQ(f.ui.text(Slot::lblMode), "mode: normal");
+        EXPECT_EQ(f.stored().saikouti, 9);
+        EXPECT_EQ(f.stored().asondakazu, 3);
+    }
+}
+
+// Nothing was loaded, so nothing is saved: the report's end comes at once.
+TEST(system_end, during_the_start_up_report_ends_at_once_with_the_reports_exit_code) {
+    EndingGame f;
+    f.folder.write("Data.ini", "[Data]\r\nsaikouti=x\r\n");
+    f.endInBox = 1;
+    EXPECT_EQ(f.endedBy([&] { f.load(); }), 1);
+    EXPECT_EQ(f.ui.events,
+              (Events{"picture:hajime.BMP", "box:エラー", "closed blocking windows", "end"}));
+    EXPECT_EQ(f.folder.read("Data.ini"), "[Data]\r\nsaikouti=x\r\n");
+}
+
+TEST(system_end, after_the_close_box_saved_ends_without_a_second_save) {
+    EndingGame f;
+    f.load();
+    f.session.closeRequested();
+    EXPECT_EQ(f.endedBy([&] { f.session.systemEnds(); }), 0);
+    EXPECT_EQ(f.stored().asondakazu, 3);
+}
+
+} // namespace
