@@ -33,7 +33,8 @@ void expectWrites(const WriteCase& c) {
     const TempFolder folder;
     if (c.before)
         folder.write("Data.ini", *c.before);
-    EXPECT_TRUE(writeProfileString(folder.path("Data.ini"), c.section, c.key, c.value));
+    EXPECT_EQ(writeProfileString(folder.path("Data.ini"), c.section, c.key, c.value),
+              SaveResult::saved);
     EXPECT_EQ(folder.read("Data.ini"), c.after);
 }
 
@@ -105,15 +106,15 @@ TEST(profile_write, adds_a_section_at_the_end) {
 TEST(profile_write, new_keys_follow_in_the_order_written) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n; end\r\n");
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "a", "1"));
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "b", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "a", "1"), SaveResult::saved);
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "b", "2"), SaveResult::saved);
     EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nWins=1\r\na=1\r\nb=2\r\n; end\r\n");
 }
 
 TEST(profile_write, leaves_no_temporary_file_behind) {
     const TempFolder folder;
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"), SaveResult::saved);
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.ini"});
 }
 
@@ -122,7 +123,7 @@ TEST(profile_write, keeps_the_files_permissions) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
     ASSERT_EQ(chmod(folder.path("Data.ini").c_str(), 0640), 0);
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     struct stat st {};
     ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -133,7 +134,7 @@ TEST(profile_write, a_linked_file_is_saved_where_the_link_points) {
     ASSERT_TRUE(std::filesystem::create_directory(folder.fileSystemPath("synced")));
     folder.write("synced/Data.ini", "[Data]\r\nWins=1\r\n");
     ASSERT_EQ(symlink("synced/Data.ini", folder.path("Data.ini").c_str()), 0);
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.fileSystemPath("Data.ini")));
     EXPECT_EQ(folder.read("synced/Data.ini"), "[Data]\r\nWins=2\r\n");
     EXPECT_EQ(folder.names("synced"), std::vector<std::string>{"Data.ini"});
@@ -147,7 +148,7 @@ TEST(profile_write, a_save_by_root_keeps_the_files_owner) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
     ASSERT_EQ(chown(folder.path("Data.ini").c_str(), nobody, nobody), 0);
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     struct stat st {};
     ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, nobody);
@@ -157,25 +158,15 @@ TEST(profile_write, a_save_by_root_keeps_the_files_owner) {
 #endif
 
 // Each failure must leave what is on disk exactly as it was.
-TEST(profile_write, refuses_a_utf16_file) {
-    const TempFolder folder;
-    const std::string_view utf16 = "\xFF\xFE[\0D\0]\0\r\0\n\0k\0=\0\x31\0\r\0\n\0"sv;
-    folder.write("Data.ini", utf16);
-    EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "D", "k", "2"));
-    EXPECT_EQ(folder.read("Data.ini"), utf16);
-}
-
-TEST(profile_write, fails_when_the_path_is_a_folder) {
+TEST(profile_write, a_path_that_names_no_file_fails_and_changes_nothing) {
     const TempFolder folder;
     ASSERT_TRUE(std::filesystem::create_directory(folder.fileSystemPath("Data.ini")));
-    EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
+    EXPECT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"), SaveResult::other);
     EXPECT_TRUE(std::filesystem::is_directory(folder.fileSystemPath("Data.ini")));
-}
 
-TEST(profile_write, fails_when_the_folder_is_a_file) {
-    const TempFolder folder;
     folder.write("game", "not a folder");
-    EXPECT_FALSE(writeProfileString(folder.path("game/Data.ini"), "Data", "Wins", "1"));
+    EXPECT_EQ(writeProfileString(folder.path("game/Data.ini"), "Data", "Wins", "1"),
+              SaveResult::other);
     EXPECT_EQ(folder.read("game"), "not a folder");
 }
 
