@@ -52,6 +52,13 @@ std::optional<unsigned long> temporaryOwner(std::string_view tail) {
     return pid;
 }
 
+// What a read found: the file's bytes ("" for a missing file), or nothing and the reason a save
+// of the file would give.
+struct FileRead {
+    std::optional<std::string> bytes;
+    SaveResult failure = SaveResult::other;
+};
+
 #ifdef _WIN32
 
 // Windows opens a device, not a file, for a last path part named CON, PRN, AUX, NUL, COM0 to
@@ -110,40 +117,6 @@ std::optional<std::wstring> widen(std::string_view text) {
     return wide;
 }
 
-// A missing file is an empty one; nullopt means it is there but could not be read.
-std::optional<std::string> readBytes(const std::string& path) {
-    if (namesADevice(path))
-        return std::nullopt;
-    const std::optional<std::wstring> wide = widen(path);
-    if (!wide)
-        return std::nullopt;
-    const Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return std::string();
-        return std::nullopt;
-    }
-    // A link may still lead to a device or a pipe.
-    LARGE_INTEGER size{};
-    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
-        static_cast<unsigned long long>(size.QuadPart) > largestProfileFile)
-        return std::nullopt;
-    std::string bytes;
-    std::array<char, 65536> buffer;
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr))
-            return std::nullopt;
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer.data(), got);
-        if (bytes.size() > largestProfileFile)
-            return std::nullopt;
-    }
-}
-
 // What a failed step's error tells the player.
 SaveResult failureOf(DWORD error) {
     switch (error) {
@@ -157,6 +130,40 @@ SaveResult failureOf(DWORD error) {
         return SaveResult::readOnlyFolder;
     default:
         return SaveResult::other;
+    }
+}
+
+// A missing file is an empty one.
+FileRead readBytes(const std::string& path) {
+    if (namesADevice(path))
+        return {};
+    const std::optional<std::wstring> wide = widen(path);
+    if (!wide)
+        return {};
+    const Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return {std::string()};
+        return {std::nullopt, failureOf(error)};
+    }
+    // A link may still lead to a device or a pipe.
+    LARGE_INTEGER size{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
+        static_cast<unsigned long long>(size.QuadPart) > largestProfileFile)
+        return {};
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr))
+            return {};
+        if (got == 0)
+            return {std::move(bytes)};
+        bytes.append(buffer.data(), got);
+        if (bytes.size() > largestProfileFile)
+            return {};
     }
 }
 
@@ -346,33 +353,32 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
-// A missing file is an empty one; nullopt means it is there but could not be read. A FIFO is
-// opened without waiting for a writer, and then refused with every other file that is not a
-// regular one.
-std::optional<std::string> readBytes(const std::string& path) {
+// A missing file is an empty one. A FIFO is opened without waiting for a writer, and then
+// refused with every other file that is not a regular one.
+FileRead readBytes(const std::string& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file) {
         if (errno == ENOENT)
-            return std::string();
-        return std::nullopt;
+            return {std::string()};
+        return {};
     }
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::size_t>(status.st_size) > largestProfileFile)
-        return std::nullopt;
+        return {};
     std::string bytes;
     std::array<char, 65536> buffer;
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
         if (got == 0)
-            return bytes;
+            return {std::move(bytes)};
         if (got < 0 && errno != EINTR)
-            return std::nullopt;
+            return {};
         if (got > 0)
             bytes.append(buffer.data(), static_cast<std::size_t>(got));
         // Some regular files of the system's own (in /proc) say they are empty and never end.
         if (bytes.size() > largestProfileFile)
-            return std::nullopt;
+            return {};
     }
 }
 
@@ -549,12 +555,12 @@ SaveResult saveBytes(const std::string& link, std::string_view bytes) {
 
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key) {
-    return findProfileValue(readBytes(path).value_or(std::string()), section, key);
+    return findProfileValue(readBytes(path).bytes.value_or(std::string()), section, key);
 }
 
 std::vector<std::string> readProfileStrings(const std::string& path, std::string_view section,
                                             std::span<const std::string_view> keys) {
-    return findProfileValues(readBytes(path).value_or(std::string()), section, keys);
+    return findProfileValues(readBytes(path).bytes.value_or(std::string()), section, keys);
 }
 
 SaveResult writeProfileString(const std::string& path, std::string_view section,
@@ -565,10 +571,12 @@ SaveResult writeProfileString(const std::string& path, std::string_view section,
 SaveResult writeProfileStrings(const std::string& path, std::string_view section,
                                const std::vector<ProfileEntry>& entries) {
     // A file we could not read must not be replaced by one built from nothing.
-    const std::optional<std::string> old = readBytes(path);
-    if (!old || !canRewriteProfile(*old))
+    const FileRead old = readBytes(path);
+    if (!old.bytes)
+        return old.failure;
+    if (!canRewriteProfile(*old.bytes))
         return SaveResult::other;
-    return saveBytes(path, withProfileValues(*old, section, entries));
+    return saveBytes(path, withProfileValues(*old.bytes, section, entries));
 }
 
 } // namespace stats
