@@ -450,9 +450,7 @@ bool stillNamed(int descriptor, const std::string& path) {
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// A save killed between writing its temporary file and the rename leaves the file behind. Each
-// save removes those of this file, but never one that a running save holds: a save keeps its
-// temporary file locked until it has renamed it. Where the disk has no locks, none is removed.
+// Removed only when no one holds its lock. Where the disk has no locks, none is removed.
 void removeIfStale(const std::string& temporary) {
     const Descriptor file(
         ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -460,6 +458,9 @@ void removeIfStale(const std::string& temporary) {
         ::unlink(temporary.c_str());
 }
 
+// A save killed between writing its temporary file and the rename leaves the file behind. Each
+// save removes those of this file, but never one that a running save holds: a save keeps its
+// temporary file locked until it has renamed it.
 void removeStaleTemporaries(const std::string& path) {
     const std::string folder = folderOf(path);
     const std::string prefix = path.substr(folder.size()) + std::string(temporaryMark);
