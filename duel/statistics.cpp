@@ -4,7 +4,42 @@
 #include "duel/int16.h"
 #include "stats/store.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
 namespace duel {
+
+namespace {
+
+struct FailedSaveReason {
+    stats::SaveResult result;
+    std::string_view told;
+};
+
+// Why the save failed, in words a player can act on.
+constexpr FailedSaveReason failedSaveReasons[] = {
+    {stats::SaveResult::readOnlyFile, "Data.iniファイルが読み取り専用になっています。"},
+    {stats::SaveResult::noSpace, "ディスクの空きが足りません。"},
+    {stats::SaveResult::noInodes, "ディスクにこれ以上ファイルを作れません。"},
+    {stats::SaveResult::readOnlyFolder, "ゲームのフォルダにファイルを書きこめません。"},
+    {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
+    {stats::SaveResult::other, "原因はわかりませんでした。"},
+};
+
+std::string failedSaveText(stats::SaveResult result) {
+    std::string_view reason = failedSaveReasons[std::size(failedSaveReasons) - 1].told;
+    for (const FailedSaveReason& row : failedSaveReasons) {
+        if (row.result == result) {
+            reason = row.told;
+        }
+    }
+    return "データをData.iniファイルに書きこめませんでした。\n" + std::string(reason) +
+           "\n\nもう一度書きこみますか？\n「いいえ」を選ぶと、今回のデータは書きこまれずに終了しま"
+           "す。";
+}
+
+} // namespace
 
 void Statistics::load(Game& game) {
     const std::optional<stats::Counters> stored = stats::readStoredCounters(game.rec.pasu);
@@ -21,7 +56,7 @@ void Statistics::load(Game& game) {
     loaded_ = true;
 }
 
-void Statistics::save(Game& game, [[maybe_unused]] CloseBy by) {
+void Statistics::save(Game& game, CloseBy by) {
     if (!loaded_) {
         return;
     }
@@ -30,8 +65,20 @@ void Statistics::save(Game& game, [[maybe_unused]] CloseBy by) {
     for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
         texts[i] = game.shown[stats::storedCounters[i].slot];
     }
-    // One replacement for all thirteen: a save cut short leaves the whole old file.
-    stats::writeStoredCounters(game.rec.pasu, texts);
+    // One replacement for all thirteen: a save cut short leaves the whole old file. The player
+    // is told when it fails and may mend the cause and try again; Yes and No, so that no
+    // Escape throws the session's plays away by chance. The system's end cannot wait for an
+    // answer.
+    for (;;) {
+        const stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, texts);
+        if (result == stats::SaveResult::saved || by == CloseBy::system) {
+            return;
+        }
+        game.rec.ret = game.ui.messageBox(failedSaveText(result), "エラー", BoxButtons::yesNo);
+        if (game.rec.ret != answer::yes) {
+            return;
+        }
+    }
 }
 
 void Statistics::erase(Game& game) {

@@ -19,6 +19,8 @@ class Statistics {
     // Counts one more play and writes the thirteen counters from their display slots. After a
     // start-up that never loaded the counters it writes nothing: the slots then hold no
     // numbers, and writing them would leave a file the next start rejects.
+    // When the file cannot be written, a player's close says why in a box and asks whether to
+    // try again (Yes) or to end without saving (No); a system's close ends without a word.
     void save(Game& game, CloseBy by);
 
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.

@@ -35,8 +35,8 @@ std::vector<std::string> iniyomi(const std::string& folder, std::string_view sec
     return readProfileStrings(dataFilePath(folder), section, keys);
 }
 
-bool inikaki(const std::string& folder, std::string_view section,
-             const std::vector<ProfileEntry>& values) {
+SaveResult inikaki(const std::string& folder, std::string_view section,
+                   const std::vector<ProfileEntry>& values) {
     return writeProfileStrings(dataFilePath(folder), section, values);
 }
 

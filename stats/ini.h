@@ -25,8 +25,8 @@ std::vector<std::string> iniyomi(const std::string& folder, std::string_view sec
                                  std::span<const std::string_view> keys);
 
 // Stores the values under their keys in Data.ini in the program folder, all in one
-// replacement of the file; false when the file could not be saved, which leaves it as it was.
-bool inikaki(const std::string& folder, std::string_view section,
-             const std::vector<ProfileEntry>& values);
+// replacement of the file; a file that could not be saved is left as it was.
+SaveResult inikaki(const std::string& folder, std::string_view section,
+                   const std::vector<ProfileEntry>& values);
 
 } // namespace stats

@@ -1,5 +1,7 @@
 #include "stats/profile_text.h"
 
+#include "stats/utf16.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -49,6 +51,12 @@ bool sameName(std::string_view a, std::string_view b) {
 
 bool isUnicode(std::string_view file) {
     return file.starts_with(utf16LeBom);
+}
+
+// The text of a Unicode file behind its mark, in UTF-8; nullopt when it is cut in the middle of
+// a character.
+std::optional<std::string> unicodeText(std::string_view file) {
+    return utf8FromUtf16Le(file.substr(utf16LeBom.size()));
 }
 
 // A UTF-8 byte-order mark is no part of the first line, so a header right after it counts.
@@ -208,8 +216,10 @@ std::string findProfileValue(std::string_view file, std::string_view section,
 std::vector<std::string> findProfileValues(std::string_view file, std::string_view section,
                                            std::span<const std::string_view> keys) {
     std::vector<std::string> values(keys.size());
-    if (isUnicode(file))
-        return values;
+    if (isUnicode(file)) {
+        const std::optional<std::string> text = unicodeText(file);
+        return text ? findProfileValues(*text, section, keys) : values;
+    }
     std::vector<std::string_view> names(keys.begin(), keys.end());
     for (std::string_view& name : names)
         name = trimSpaces(name);
@@ -231,7 +241,7 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 bool canRewriteProfile(std::string_view file) {
-    return !isUnicode(file);
+    return !isUnicode(file) || file.size() % 2 == 0;
 }
 
 std::string withProfileValue(std::string_view file, std::string_view section, std::string_view key,
@@ -242,8 +252,13 @@ std::string withProfileValue(std::string_view file, std::string_view section, st
 
 std::string withProfileValues(std::string_view file, std::string_view section,
                               std::span<const ProfileEntry> entries) {
-    if (!canRewriteProfile(file))
-        return std::string(file);
+    if (isUnicode(file)) {
+        const std::optional<std::string> text = unicodeText(file);
+        if (!text)
+            return std::string(file);
+        return std::string(utf16LeBom) +
+               utf16LeFromUtf8(withProfileValues(*text, section, entries));
+    }
     section = trimSpaces(section);
     const std::vector<Store> stores = distinctStores(entries);
     std::vector<std::string_view> keys;

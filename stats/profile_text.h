@@ -4,8 +4,9 @@
 // file's bytes alone. Names match case-insensitively (ASCII); spaces around the section and key
 // arguments are ignored, as Windows ignores them.
 //
-// A file that starts with the UTF-16LE byte-order mark is a Unicode profile file. We never
-// decode one: reading it gives "" and writing leaves it alone, so it is never corrupted.
+// A file that starts with the UTF-16LE byte-order mark is a Unicode profile file (Notepad's
+// "Unicode"): it is read as its text, and written back in UTF-16LE behind its mark. One cut in
+// the middle of a character reads as empty and is never changed.
 
 #include <span>
 #include <string>
@@ -31,7 +32,7 @@ std::vector<std::string> findProfileValues(std::string_view file, std::string_vi
 // values.
 std::string_view trimBlanks(std::string_view text);
 
-// False for files we refuse to change (UTF-16LE).
+// False for files we refuse to change (a Unicode file cut in the middle of a character).
 bool canRewriteProfile(std::string_view file);
 
 struct ProfileEntry {

@@ -42,7 +42,7 @@ std::optional<Counters> readStoredCounters(const std::string& folder) {
     return counters;
 }
 
-bool writeStoredCounters(const std::string& folder, const StoredTexts& texts) {
+SaveResult writeStoredCounters(const std::string& folder, const StoredTexts& texts) {
     std::vector<ProfileEntry> entries;
     for (std::size_t i = 0; i < storedCounters.size(); ++i) {
         entries.push_back({storedCounters[i].key, texts[i]});

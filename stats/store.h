@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/counters.h"
+#include "stats/profile_file.h"
 
 #include <array>
 #include <cstdint>
@@ -20,8 +21,8 @@ std::optional<Counters> readStoredCounters(const std::string& folder);
 // The texts to store, one per stored counter in the order of storedCounters.
 using StoredTexts = std::array<std::string, storedCounters.size()>;
 
-// Writes the thirteen texts under their keys in one replacement of Data.ini; false when the
-// file could not be saved, which leaves it as it was.
-bool writeStoredCounters(const std::string& folder, const StoredTexts& texts);
+// Writes the thirteen texts under their keys in one replacement of Data.ini; a file that could
+// not be saved is left as it was.
+SaveResult writeStoredCounters(const std::string& folder, const StoredTexts& texts);
 
 } // namespace stats

@@ -5,6 +5,8 @@
 #include "tests/support/fake_front_end.h"
 #include "tests/support/temp_folder.h"
 
+#include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using duel::Slot;
@@ -113,6 +115,68 @@ TEST(statistics, a_second_close_request_saves_nothing_more) {
     std::vector<std::string> expected = stored;
     expected[1] = "8";
     EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+}
+
+// Data.ini turned into a folder while the game ran: the save cannot write it.
+struct FailedSaveCase {
+    const char* what;
+    duel::CloseBy by;
+    std::deque<std::int16_t> answers;
+    std::size_t mendedDuringBox; // the box during which the cause goes away; 0: it stays
+    std::size_t boxes;
+    bool saved;
+};
+
+TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
+    const FailedSaveCase cases[] = {
+        {"No ends without saving", duel::CloseBy::player, {duel::answer::no}, 0, 1, false},
+        {"Yes once the cause is gone saves",
+         duel::CloseBy::player,
+         {duel::answer::yes},
+         1,
+         1,
+         true},
+        {"Yes while the cause stays asks again",
+         duel::CloseBy::player,
+         {duel::answer::yes, duel::answer::yes},
+         2,
+         2,
+         true},
+        {"Yes, then No", duel::CloseBy::player, {duel::answer::yes, duel::answer::no}, 0, 2, false},
+        {"the system's end cannot wait for an answer", duel::CloseBy::system, {}, 0, 0, false},
+    };
+    for (const FailedSaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFixture f;
+        f.folder.write("Data.ini", dataIni(stored));
+        f.start();
+        f.folder.remove("Data.ini");
+        std::filesystem::create_directory(f.folder.fileSystemPath("Data.ini"));
+        f.ui.answers = c.answers;
+        f.ui.whileBoxOpen = [&] {
+            if (f.ui.boxes.size() == c.mendedDuringBox) {
+                std::filesystem::remove(f.folder.fileSystemPath("Data.ini"));
+                f.folder.write("Data.ini", dataIni(stored));
+            }
+        };
+        f.session.closeRequested(c.by);
+        ASSERT_EQ(f.ui.boxes.size(), c.boxes);
+        for (const testing_support::Box& box : f.ui.boxes) {
+            EXPECT_EQ(box.title, "エラー");
+            EXPECT_EQ(box.buttons, duel::BoxButtons::yesNo);
+            EXPECT_EQ(box.text, "データをData.iniファイルに書きこめませんでした。\n"
+                                "原因はわかりませんでした。\n\n"
+                                "もう一度書きこみますか？\n"
+                                "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
+        }
+        std::vector<std::string> expected = stored;
+        expected[1] = "8"; // one play, however many tries
+        if (c.saved) {
+            EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+        } else if (c.mendedDuringBox == 0) {
+            EXPECT_TRUE(std::filesystem::is_directory(f.folder.fileSystemPath("Data.ini")));
+        }
+    }
 }
 
 TEST(statistics, play_reaches_the_file_only_at_the_close) {

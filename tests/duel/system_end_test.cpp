@@ -26,10 +26,10 @@ Instant atTick(double ticks) {
 // window, whose boxes end the game from inside the box numbered endInBox (from 1).
 struct EndingGame {
     testing_support::TempFolder folder;
-    stats::Counters ini;
     FakeFrontEnd ui;
     FixedRandom random;
-    duel::Session session{ui, random, ini};
+    duel::Session session{ui, random};
+    stats::Counters& ini = session.game().ini;
     int endInBox = 0;
 
     EndingGame() {

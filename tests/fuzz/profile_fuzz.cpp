@@ -1,9 +1,11 @@
 // Drives the profile reader and writer with arbitrary files, names and values.
 //
 // The input's last bytes choose the section, key and value, mostly from names the game and a
-// hand editor use; the bytes in front are the file. So a plain .ini file is a useful input.
+// hand editor use, and whether the file is saved as Notepad's "Unicode" (UTF-16LE); the bytes
+// in front are the file. So a plain .ini file is a useful input.
 
 #include "stats/profile_text.h"
+#include "stats/utf16.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +22,11 @@ using stats::canRewriteProfile;
 using stats::findProfileValue;
 using stats::findProfileValues;
 using stats::maxValueLength;
+using stats::utf16LeFromUtf8;
+using stats::utf8FromUtf16Le;
 using stats::withProfileValue;
+
+constexpr std::string_view unicodeMark = "\xFF\xFE";
 
 constexpr std::string_view names[] = {
     "Data", "DATA",      " data ",     "Data\t", "",       "Other", "saikouti", "SAIKOUTI",
@@ -100,6 +106,28 @@ bool changesOneLineAtMost(std::string_view before, std::string_view after) {
     return !hasLineBreak(before.substr(prefix, before.size() - prefix - suffix));
 }
 
+bool isUnicode(std::string_view file) {
+    return file.starts_with(unicodeMark) && file.size() % 2 == 0;
+}
+
+// A Unicode file is checked as the text it holds: every property of a file holds for that text.
+std::string textOf(std::string_view file) {
+    return isUnicode(file) ? *utf8FromUtf16Le(file.substr(unicodeMark.size())) : std::string(file);
+}
+
+// The lines a save leaves alone must come back unit for unit, whatever the units are.
+void checkUnicodeTurn(std::string_view file) {
+    if (!isUnicode(file))
+        return;
+    const std::string_view units = file.substr(unicodeMark.size());
+    check(utf16LeFromUtf8(*utf8FromUtf16Le(units)) == units, "UTF-16 text survives the turn");
+}
+
+// Only text that is UTF-8 can be stored in a Unicode file and read back as it was.
+bool survivesUnicode(std::string_view text) {
+    return utf8FromUtf16Le(utf16LeFromUtf8(text)) == text;
+}
+
 // The start-up looks all its keys up in one pass; each must come out as a look-up of it alone.
 void checkOnePass(std::string_view file, std::string_view section, std::string_view key,
                   std::string_view otherKey) {
@@ -117,6 +145,10 @@ void checkOnePass(std::string_view file, std::string_view section, std::string_v
 void checkOnePassWrite(std::string_view file, std::string_view section, std::string_view key,
                        std::string_view otherKey, std::string_view value) {
     if (!isPlain(section, key, value) || !isPlain(section, otherKey, "1"))
+        return;
+    // A name that is no UTF-8 is stored in a Unicode file as another name.
+    if (isUnicode(file) &&
+        !(survivesUnicode(section) && survivesUnicode(key) && survivesUnicode(otherKey)))
         return;
     const stats::ProfileEntry entries[] = {
         {key, std::string(value)}, {otherKey, "1"}, {"sikirikazu", "2"}, {key, "3"}};
@@ -136,9 +168,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value = pick(input, values);
     const std::string otherSection = pick(input, names);
     const std::string otherKey = pick(input, names);
-    const std::string file = input.ConsumeRemainingBytesAsString();
+    // One file in eight is turned into a Unicode one: enough to cover it, few enough to keep a
+    // bounded run's length.
+    const bool unicode = input.ConsumeIntegralInRange<unsigned>(0, 7) == 0;
+    std::string file = input.ConsumeRemainingBytesAsString();
+    if (unicode)
+        file = std::string(unicodeMark) + utf16LeFromUtf8(file);
+    checkUnicodeTurn(file);
 
     const std::string read = findProfileValue(file, section, key);
+    if (isUnicode(file))
+        check(read == findProfileValue(textOf(file), section, key),
+              "a Unicode file reads as its text");
     check(read.size() <= maxValueLength, "a read gives at most 254 characters");
     check(read.find('\0') == read.npos, "a read stops at a NUL");
     checkOnePass(file, section, key, otherKey);
@@ -149,9 +190,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(written == file, "a file we refuse to change stays as it was");
         return 0;
     }
-    check(changesOneLineAtMost(file, written), "bytes outside the rewritten line are kept");
+    check(isUnicode(written) == isUnicode(file),
+          "a Unicode file stays one, and no other becomes one");
+    check(changesOneLineAtMost(textOf(file), textOf(written)),
+          "bytes outside the rewritten line are kept");
     checkOnePass(written, section, key, otherKey);
-    if (!isPlain(section, key, value))
+    if (!isPlain(section, key, value) ||
+        (isUnicode(file) && !(survivesUnicode(section) && survivesUnicode(key) &&
+                              survivesUnicode(value) && survivesUnicode(otherKey))))
         return 0;
     check(findProfileValue(written, section, key) == value, "a written value reads back");
     check(withProfileValue(written, section, key, value) == written,

@@ -33,7 +33,8 @@ TEST(ini, reads_and_writes_data_ini_in_the_folder) {
     const TempFolder temp;
     const std::string folder = programFolder(temp.path(""));
     EXPECT_EQ(iniyomi(folder, "Data", "saikouti"), "");
-    ASSERT_TRUE(inikaki(folder, "Data", {{"saikouti", "12"}, {"asondakazu", "3"}}));
+    ASSERT_EQ(inikaki(folder, "Data", {{"saikouti", "12"}, {"asondakazu", "3"}}),
+              SaveResult::saved);
     EXPECT_EQ(iniyomi(folder, "Data", "saikouti"), "12");
     EXPECT_EQ(temp.read(dataFileName), "[Data]\r\nsaikouti=12\r\nasondakazu=3\r\n");
 }
@@ -43,8 +44,9 @@ TEST(ini, a_folder_with_spaces_and_japanese_characters_round_trips) {
     const TempFolder temp("刹那野の 夕映え");
     const std::string folder = temp.folder();
     ASSERT_NE(folder.find("刹那野の 夕映え"), std::string::npos) << folder;
-    ASSERT_TRUE(inikaki(folder, "Data", {{"saikouti", "12"}}));
-    ASSERT_TRUE(inikaki(folder, "Data", {{"saikouti", "13"}, {"asondakazu", "4"}}));
+    ASSERT_EQ(inikaki(folder, "Data", {{"saikouti", "12"}}), SaveResult::saved);
+    ASSERT_EQ(inikaki(folder, "Data", {{"saikouti", "13"}, {"asondakazu", "4"}}),
+              SaveResult::saved);
     const std::string_view keys[] = {"saikouti", "asondakazu"};
     EXPECT_EQ(iniyomi(folder, "Data", keys), (std::vector<std::string>{"13", "4"}));
     EXPECT_EQ(temp.read(dataFileName), "[Data]\r\nsaikouti=13\r\nasondakazu=4\r\n");

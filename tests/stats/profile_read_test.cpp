@@ -1,6 +1,7 @@
 #include "stats/profile_file.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -98,7 +99,7 @@ constexpr ReadCase lineEnds[] = {
 
 constexpr ReadCase encodings[] = {
     {"UTF-8 mark before the header", "\xEF\xBB\xBF[Data]\r\nWins=1\r\n", "Data", "Wins", "1"},
-    {"UTF-16LE files are not read", "\xFF\xFE\r\n[Data]\r\nWins=1\r\n", "Data", "Wins", ""},
+    {"a UTF-16BE mark is not known", "\xFE\xFF\0[\0D\0]\0\r\0\n\0k\0=\0\x31"sv, "D", "k", ""},
     {"bytes above 0x7F come back", "[Data]\r\nk=\x83\xFF\x81\r\n", "Data", "k", "\x83\xFF\x81"},
     {"a NUL ends the value", "[Data]\r\nk=ab\0cd\r\n"sv, "Data", "k", "ab"},
     {"a NUL before the section", "j\0nk\r\n[Data]\r\nk=1\r\n"sv, "Data", "k", "1"},
@@ -163,6 +164,33 @@ TEST(profile_read, long_values_are_cut_to_254) {
         EXPECT_EQ(readProfileString(folder.path("Data.ini"), "Data", "k"), keep);
     }
 }
+
+// A file this large is no Data.ini: it is not read (nor is its size taken in memory), and a save
+// leaves it alone.
+TEST(profile_read, a_file_larger_than_any_data_ini_reads_as_none) {
+    const TempFolder folder;
+    folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
+    std::filesystem::resize_file(folder.fileSystemPath("Data.ini"), largestProfileFile + 1);
+    EXPECT_EQ(readProfileString(folder.path("Data.ini"), "Data", "Wins"), "");
+    EXPECT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::other);
+    EXPECT_EQ(std::filesystem::file_size(folder.fileSystemPath("Data.ini")),
+              largestProfileFile + 1);
+}
+
+#ifdef _WIN32
+// Windows opens a device for these names, wherever the path leads: reading CON would wait for
+// the keyboard, NUL would read as an empty file and take a save that is then lost.
+TEST(profile_read, a_device_name_is_no_file) {
+    const TempFolder folder;
+    for (const std::string_view name :
+         {"NUL", "con", "Aux.ini", "PRN .txt", "COM1", "lpt9.ini", "CONOUT$"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readProfileString(folder.path(name), "Data", "Wins"), "");
+        EXPECT_EQ(writeProfileString(folder.path(name), "Data", "Wins", "1"), SaveResult::other);
+    }
+    EXPECT_TRUE(folder.names().empty());
+}
+#endif
 
 TEST(profile_read, file_is_read_anew_on_every_call) {
     const TempFolder folder;

@@ -1,13 +1,19 @@
 #include "stats/profile_file.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -33,7 +39,8 @@ void expectWrites(const WriteCase& c) {
     const TempFolder folder;
     if (c.before)
         folder.write("Data.ini", *c.before);
-    EXPECT_TRUE(writeProfileString(folder.path("Data.ini"), c.section, c.key, c.value));
+    EXPECT_EQ(writeProfileString(folder.path("Data.ini"), c.section, c.key, c.value),
+              SaveResult::saved);
     EXPECT_EQ(folder.read("Data.ini"), c.after);
 }
 
@@ -105,24 +112,141 @@ TEST(profile_write, adds_a_section_at_the_end) {
 TEST(profile_write, new_keys_follow_in_the_order_written) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n; end\r\n");
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "a", "1"));
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "b", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "a", "1"), SaveResult::saved);
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "b", "2"), SaveResult::saved);
     EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nWins=1\r\na=1\r\nb=2\r\n; end\r\n");
 }
 
 TEST(profile_write, leaves_no_temporary_file_behind) {
     const TempFolder folder;
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"), SaveResult::saved);
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.ini"});
 }
 
-#ifndef _WIN32
+// A temporary file as a running save holds it: open, and locked (on Windows, shared with no one).
+class HeldTemporary {
+  public:
+    explicit HeldTemporary(const std::filesystem::path& path) {
+#ifdef _WIN32
+        file_ = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file_, INVALID_HANDLE_VALUE);
+#else
+        file_ = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        EXPECT_EQ(flock(file_, LOCK_EX | LOCK_NB), 0);
+#endif
+    }
+    ~HeldTemporary() {
+        release();
+    }
+    HeldTemporary(const HeldTemporary&) = delete;
+    HeldTemporary& operator=(const HeldTemporary&) = delete;
+
+    void release() {
+#ifdef _WIN32
+        if (file_ != INVALID_HANDLE_VALUE)
+            CloseHandle(std::exchange(file_, INVALID_HANDLE_VALUE));
+#else
+        if (file_ >= 0)
+            close(std::exchange(file_, -1));
+#endif
+    }
+
+  private:
+#ifdef _WIN32
+    HANDLE file_;
+#else
+    int file_;
+#endif
+};
+
+// No process has these numbers (on Windows they are not even multiples of four).
+constexpr std::string_view staleTemporaries[] = {"Data.ini.tmp-999999991-0",
+                                                 "Data.ini.tmp-999999993-17"};
+
+// A save killed before its rename leaves its temporary file; the next save removes it, and
+// only files of that exact pattern.
+TEST(profile_write, a_save_removes_the_temporary_files_of_killed_saves) {
+    const TempFolder folder;
+    folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
+    const std::vector<std::string> others = {"Data.ini",
+                                             "Data.ini.tmp-",
+                                             "Data.ini.tmp-1",
+                                             "Data.ini.tmp-1-",
+                                             "Data.ini.tmp-1-2.bak",
+                                             "Data.ini.tmp-x-1",
+                                             "Other.ini.tmp-999999991-0",
+                                             "XData.ini.tmp-999999991-0"};
+    for (const std::string& name : others)
+        if (name != "Data.ini")
+            folder.write(name, "someone's");
+    for (const std::string_view name : staleTemporaries)
+        folder.write(name, "[Data]\r\nWins=");
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
+    std::vector<std::string> sorted = others;
+    std::ranges::sort(sorted);
+    EXPECT_EQ(folder.names(), sorted);
+    EXPECT_EQ(folder.read("Data.ini"), "[Data]\r\nWins=2\r\n");
+}
+
+TEST(profile_write, a_temporary_file_that_a_running_save_holds_is_kept) {
+    const TempFolder folder;
+    folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
+    const std::string held(staleTemporaries[0]);
+    HeldTemporary running(folder.fileSystemPath(held));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"Data.ini", held}));
+    running.release();
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "3"), SaveResult::saved);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.ini"});
+}
+
+#ifdef _WIN32
+TEST(profile_write, a_read_only_file_is_refused_and_said_to_be_read_only) {
+    const TempFolder folder;
+    const std::string before = "[Data]\r\nWins=1\r\n";
+    folder.write("Data.ini", before);
+    const std::wstring path = folder.fileSystemPath("Data.ini").wstring();
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    const HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (writer != INVALID_HANDLE_VALUE) {
+        CloseHandle(writer);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        GTEST_SKIP() << "this system lets us write a read-only file (Wine run by root does)";
+    }
+    EXPECT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"),
+              SaveResult::readOnlyFile);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(folder.read("Data.ini"), before);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.ini"});
+}
+
+// Another program holds Data.ini open, whether it lets others read it or not.
+TEST(profile_write, a_file_another_program_holds_is_refused_and_said_to_be_in_use) {
+    const TempFolder folder;
+    const std::string before = "[Data]\r\nWins=1\r\n";
+    folder.write("Data.ini", before);
+    const std::wstring path = folder.fileSystemPath("Data.ini").wstring();
+    for (const DWORD sharing : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
+        SCOPED_TRACE(sharing);
+        const HANDLE holder = CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"),
+                  SaveResult::fileInUse);
+        CloseHandle(holder);
+    }
+    EXPECT_EQ(folder.read("Data.ini"), before);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"Data.ini"});
+}
+#else
 TEST(profile_write, keeps_the_files_permissions) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
     ASSERT_EQ(chmod(folder.path("Data.ini").c_str(), 0640), 0);
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     struct stat st {};
     ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -133,7 +257,7 @@ TEST(profile_write, a_linked_file_is_saved_where_the_link_points) {
     ASSERT_TRUE(std::filesystem::create_directory(folder.fileSystemPath("synced")));
     folder.write("synced/Data.ini", "[Data]\r\nWins=1\r\n");
     ASSERT_EQ(symlink("synced/Data.ini", folder.path("Data.ini").c_str()), 0);
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.fileSystemPath("Data.ini")));
     EXPECT_EQ(folder.read("synced/Data.ini"), "[Data]\r\nWins=2\r\n");
     EXPECT_EQ(folder.names("synced"), std::vector<std::string>{"Data.ini"});
@@ -147,7 +271,7 @@ TEST(profile_write, a_save_by_root_keeps_the_files_owner) {
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
     ASSERT_EQ(chown(folder.path("Data.ini").c_str(), nobody, nobody), 0);
-    ASSERT_TRUE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"));
+    ASSERT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "2"), SaveResult::saved);
     struct stat st {};
     ASSERT_EQ(stat(folder.path("Data.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, nobody);
@@ -157,25 +281,15 @@ TEST(profile_write, a_save_by_root_keeps_the_files_owner) {
 #endif
 
 // Each failure must leave what is on disk exactly as it was.
-TEST(profile_write, refuses_a_utf16_file) {
-    const TempFolder folder;
-    const std::string_view utf16 = "\xFF\xFE[\0D\0]\0\r\0\n\0k\0=\0\x31\0\r\0\n\0"sv;
-    folder.write("Data.ini", utf16);
-    EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "D", "k", "2"));
-    EXPECT_EQ(folder.read("Data.ini"), utf16);
-}
-
-TEST(profile_write, fails_when_the_path_is_a_folder) {
+TEST(profile_write, a_path_that_names_no_file_fails_and_changes_nothing) {
     const TempFolder folder;
     ASSERT_TRUE(std::filesystem::create_directory(folder.fileSystemPath("Data.ini")));
-    EXPECT_FALSE(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"));
+    EXPECT_EQ(writeProfileString(folder.path("Data.ini"), "Data", "Wins", "1"), SaveResult::other);
     EXPECT_TRUE(std::filesystem::is_directory(folder.fileSystemPath("Data.ini")));
-}
 
-TEST(profile_write, fails_when_the_folder_is_a_file) {
-    const TempFolder folder;
     folder.write("game", "not a folder");
-    EXPECT_FALSE(writeProfileString(folder.path("game/Data.ini"), "Data", "Wins", "1"));
+    EXPECT_EQ(writeProfileString(folder.path("game/Data.ini"), "Data", "Wins", "1"),
+              SaveResult::other);
     EXPECT_EQ(folder.read("game"), "not a folder");
 }
 

@@ -98,7 +98,7 @@ TEST(store, written_counters_read_back) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = std::to_string(static_cast<int>(i) * 1000 - 5000);
     }
-    ASSERT_TRUE(stats::writeStoredCounters(folder.folder(), texts));
+    ASSERT_EQ(stats::writeStoredCounters(folder.folder(), texts), stats::SaveResult::saved);
     const std::vector<std::int16_t> values = stored(stats::readStoredCounters(folder.folder()));
     ASSERT_EQ(values.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
