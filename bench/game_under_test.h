@@ -4,7 +4,7 @@
 #include "tests/support/box_responder.h"
 #include "tests/support/fixed_random.h"
 #include "tests/support/program_folder.h"
-#include "ui/main_window.h"
+#include "ui/form1.h"
 
 namespace bench {
 

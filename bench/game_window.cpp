@@ -2,7 +2,7 @@
 // tells the bench when the main window is on screen. The game itself takes no option for this.
 #include "bench/shown_marker.h"
 #include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #include "ui/application.h"
 
 #include "stats/ini.h"
+#include "ui/form1.h"
 #include "ui/look.h"
-#include "ui/main_window.h"
 #include "ui/single_copy.h"
 #include "ui/system_end.h"
 

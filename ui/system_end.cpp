@@ -1,6 +1,6 @@
 #include "ui/system_end.h"
 
-#include "ui/main_window.h"
+#include "ui/form1.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

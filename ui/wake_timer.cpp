@@ -37,7 +37,7 @@ WakeTimer::~WakeTimer() {
 #endif
 }
 
-void WakeTimer::start(std::chrono::nanoseconds wait) {
+void WakeTimer::arm(std::chrono::nanoseconds wait) {
 #ifdef Q_OS_LINUX
     if (notifier_) {
         // A zero time would disarm the timer instead of waking at once.
@@ -53,7 +53,7 @@ void WakeTimer::start(std::chrono::nanoseconds wait) {
     timer_.start(std::max(ms, std::chrono::milliseconds(0)));
 }
 
-void WakeTimer::stop() {
+void WakeTimer::disarm() {
 #ifdef Q_OS_LINUX
     if (notifier_) {
         const itimerspec disarmed{};

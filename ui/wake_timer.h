@@ -19,8 +19,8 @@ class WakeTimer {
     WakeTimer(const WakeTimer&) = delete;
     WakeTimer& operator=(const WakeTimer&) = delete;
 
-    void start(std::chrono::nanoseconds wait);
-    void stop();
+    void arm(std::chrono::nanoseconds wait);
+    void disarm();
 
   private:
     std::function<void()> onWake_;

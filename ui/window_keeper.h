@@ -9,7 +9,7 @@ namespace ui {
 // forward as it is (a minimized one is restored, a maximized one stays maximized). Either way
 // the window takes the keyboard at once, so a key typed right after the menu reaches it. The
 // window deletes itself when closed, which clears the slot.
-template <class W, class F> void openOrRaise(QPointer<W>& slot, F make) {
+template <class W, class F> void openOrBringForward(QPointer<W>& slot, F make) {
     if (!slot) {
         slot = make();
     }

@@ -2,9 +2,9 @@
 # renderer that builds every window from its table in forms/.
 set(SETSUNA_WINDOW_SOURCES
     form_view.cpp
-    story_window.cpp
-    note_window.cpp
-    about_window.cpp
-    stats_window.cpp
+    form2.cpp
+    frm_kakusi.cpp
+    frm_about.cpp
+    frm_data.cpp
     window_parts.cpp
 )

@@ -1,10 +1,10 @@
 #include "win32/game.h"
 
 #include "forms/main_form.h"
-#include "win32/main_window.h"
+#include "win32/form1.h"
 #include "win32/message_loop.h"
 #include "win32/program_folder.h"
-#include "win32/single_game.h"
+#include "win32/single_copy.h"
 #include "win32/text.h"
 
 #include <commctrl.h>
@@ -16,12 +16,12 @@ int runGame() {
     InitCommonControlsEx(&controls);
 
     const std::string folder = programFolder();
-    SingleGame game(folder);
-    if (!game.claimed()) {
-        game.bringRunningGameForward(wide(forms::form1.caption));
+    SingleCopy game(folder);
+    if (!game.mayRun()) {
+        game.bringRunningCopyForward(wide(forms::form1.caption));
         return 0;
     }
-    MainWindow window(game, folder);
+    Form1 window(game, folder);
     window.start();
     return runMessageLoop();
 }

@@ -24,10 +24,6 @@ LARGE_INTEGER dueIn(std::chrono::nanoseconds span) {
 
 } // namespace
 
-duel::Instant steadyNow() {
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 WakeTimer::WakeTimer(HWND target, UINT message)
     : timer_(highResolutionWaitableTimer()), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       highResolution_(timer_ != nullptr) {
@@ -38,14 +34,14 @@ WakeTimer::WakeTimer(HWND target, UINT message)
 }
 
 WakeTimer::~WakeTimer() {
-    set(std::nullopt);
+    arm(std::nullopt);
     SetEvent(stop_);
     waiter_.join();
     CloseHandle(stop_);
     CloseHandle(timer_);
 }
 
-void WakeTimer::set(std::optional<duel::Instant> at) {
+void WakeTimer::arm(std::optional<duel::Instant> at) {
     holdFineTimerPeriod(at.has_value());
     if (!at) {
         CancelWaitableTimer(timer_);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "duel/round_clock.h"
+#include "win32/steady_now.h"
 
 #include <optional>
 #include <thread>
 #include <windows.h>
 
 namespace win32 {
-
-// The instant now on the steady clock the rules count in.
-duel::Instant steadyNow();
 
 // A one-shot wake-up, precise to about a millisecond: a waitable timer (high-resolution where
 // Windows has it) waited for by a small thread, which posts `message` to `target` when it fires.
@@ -24,7 +22,7 @@ class WakeTimer {
     WakeTimer& operator=(const WakeTimer&) = delete;
 
     // Arms the wake-up for the instant, or switches it off on none.
-    void set(std::optional<duel::Instant> at);
+    void arm(std::optional<duel::Instant> at);
 
   private:
     void wait(HWND target, UINT message);

@@ -1,7 +1,7 @@
 #include "tests/support/fixed_random.h"
 #include "tests/support/program_folder.h"
+#include "ui/form1.h"
 #include "ui/game_button.h"
-#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>

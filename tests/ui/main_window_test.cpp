@@ -4,9 +4,9 @@
 #include "tests/support/box_responder.h"
 #include "tests/support/fixed_random.h"
 #include "tests/support/program_folder.h"
+#include "ui/form1.h"
 #include "ui/game_button.h"
 #include "ui/look.h"
-#include "ui/main_window.h"
 
 #include <QAction>
 #include <QApplication>

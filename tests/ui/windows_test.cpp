@@ -2,11 +2,11 @@
 #include "forms/stats_form.h"
 #include "stats/statistics_window.h"
 #include "tests/support/counters_snapshot.h"
-#include "ui/about_window.h"
+#include "ui/form2.h"
+#include "ui/frm_about.h"
+#include "ui/frm_data.h"
+#include "ui/frm_kakusi.h"
 #include "ui/look.h"
-#include "ui/note_window.h"
-#include "ui/stats_window.h"
-#include "ui/story_window.h"
 #include "ui/window_keeper.h"
 #include "ui/window_parts.h"
 
@@ -453,12 +453,12 @@ TEST_F(windows_test, open_or_raise_brings_the_open_window_forward_unchanged) {
             ++made;
             return new ui::frmKakusi;
         };
-        ui::openOrRaise(slot, make);
+        ui::openOrBringForward(slot, make);
         ASSERT_TRUE(slot && slot->isVisible());
         ui::frmKakusi* first = slot;
         slot->setWindowState(row.before);
 
-        ui::openOrRaise(slot, make);
+        ui::openOrBringForward(slot, make);
         EXPECT_EQ(made, 1);
         EXPECT_EQ(slot.data(), first);
         EXPECT_TRUE(slot->isVisible());
@@ -467,7 +467,7 @@ TEST_F(windows_test, open_or_raise_brings_the_open_window_forward_unchanged) {
         slot->close();
         deliverDeletes();
         EXPECT_TRUE(slot.isNull());
-        ui::openOrRaise(slot, make);
+        ui::openOrBringForward(slot, make);
         EXPECT_EQ(made, 2);
         delete slot.data();
     }
@@ -486,11 +486,11 @@ TEST_F(windows_test, windows_opened_beside_the_main_window_outlive_it) {
     QPointer<ui::frmData> data;
     QPointer<ui::frmKakusi> note;
     QPointer<ui::frmAbout> about;
-    ui::openOrRaise(data, [] {
+    ui::openOrBringForward(data, [] {
         return new ui::frmData(stats::statisticsWindowTexts(testing_support::snapshot()));
     });
-    ui::openOrRaise(note, [] { return new ui::frmKakusi; });
-    ui::openOrRaise(about, [] { return new ui::frmAbout; });
+    ui::openOrBringForward(note, [] { return new ui::frmKakusi; });
+    ui::openOrBringForward(about, [] { return new ui::frmAbout; });
 
     // The program's end is only decided inside the running event loop.
     QTimer::singleShot(0, [&] {

@@ -1,4 +1,4 @@
-#include "ui/story_window.h"
+#include "ui/form2.h"
 
 #include "forms/info_forms.h"
 #include "ui/form_view.h"

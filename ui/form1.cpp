@@ -1,15 +1,15 @@
-#include "ui/main_window.h"
+#include "ui/form1.h"
 
 #include "forms/main_form.h"
-#include "ui/about_window.h"
+#include "ui/form2.h"
 #include "ui/form_view.h"
+#include "ui/frm_about.h"
+#include "ui/frm_data.h"
+#include "ui/frm_kakusi.h"
 #include "ui/game_button.h"
 #include "ui/look.h"
 #include "ui/message_box.h"
-#include "ui/note_window.h"
 #include "ui/picture.h"
-#include "ui/stats_window.h"
-#include "ui/story_window.h"
 #include "ui/window_keeper.h"
 #include "ui/window_parts.h"
 
@@ -113,9 +113,9 @@ void Form1::wakeUp() {
 
 void Form1::arm(duel::Wake wake) {
     if (wake) {
-        wake_.start(*wake - now_());
+        wake_.arm(*wake - now_());
     } else {
-        wake_.stop();
+        wake_.disarm();
     }
 }
 
@@ -148,7 +148,7 @@ void Form1::focusOn(duel::Button which) {
 }
 
 void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
-    openOrRaise(statsWindow_, [&texts] { return new frmData(texts); });
+    openOrBringForward(statsWindow_, [&texts] { return new frmData(texts); });
 }
 
 void Form1::showInformation(forms::Information window) {
@@ -156,9 +156,9 @@ void Form1::showInformation(forms::Information window) {
     case forms::Information::story:
         return showStory(this);
     case forms::Information::note:
-        return openOrRaise(noteWindow_, [] { return new frmKakusi; });
+        return openOrBringForward(noteWindow_, [] { return new frmKakusi; });
     case forms::Information::version:
-        return openOrRaise(aboutWindow_, [] { return new frmAbout; });
+        return openOrBringForward(aboutWindow_, [] { return new frmAbout; });
     }
 }
 

@@ -1,4 +1,4 @@
-#include "win32/single_game.h"
+#include "win32/single_copy.h"
 
 #include "stats/long_path.h"
 #include "win32/bring_forward.h"
@@ -68,7 +68,7 @@ HWND windowTakingInput(HWND mainWindow) {
 
 } // namespace
 
-SingleGame::SingleGame(const std::string& programFolder) {
+SingleCopy::SingleCopy(const std::string& programFolder) {
     const std::wstring key = folderKey(programFolder);
     windowClass_ = L"setsuna-Form1-" + key;
     SetLastError(ERROR_SUCCESS);
@@ -77,11 +77,11 @@ SingleGame::SingleGame(const std::string& programFolder) {
     claimed_ = mutex_ == nullptr || GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
-SingleGame::~SingleGame() {
+SingleCopy::~SingleCopy() {
     release();
 }
 
-void SingleGame::bringRunningGameForward(const std::wstring& caption) const {
+void SingleCopy::bringRunningCopyForward(const std::wstring& caption) const {
     const HWND running = FindWindowW(windowClass_.c_str(), caption.c_str());
     // A copy still in its start-up shows no window yet; showing it early would skip its load.
     if (running == nullptr || !IsWindowVisible(running)) {
@@ -96,7 +96,7 @@ void SingleGame::bringRunningGameForward(const std::wstring& caption) const {
     bringForward(modal != nullptr ? modal : running);
 }
 
-void SingleGame::release() {
+void SingleCopy::release() {
     if (mutex_ != nullptr) {
         if (claimed_) {
             ReleaseMutex(mutex_);

@@ -1,12 +1,12 @@
-#include "ui/note_window.h"
+#include "ui/frm_about.h"
 
 #include "forms/info_forms.h"
 #include "ui/form_view.h"
 
 namespace ui {
 
-frmKakusi::frmKakusi() {
-    renderForm(this, forms::frmKakusi);
+frmAbout::frmAbout() {
+    renderForm(this, forms::frmAbout);
 }
 
 } // namespace ui

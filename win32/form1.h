@@ -11,14 +11,14 @@
 
 namespace win32 {
 
-class SingleGame;
+class SingleCopy;
 
 // Form1, the game's main window: it shows the display slots, carries the menu and turns its
 // events into the core's calls; each call's answer arms the wake-up or switches it off.
-class MainWindow final : public FormWindow, public duel::FrontEnd {
+class Form1 final : public FormWindow, public duel::FrontEnd {
   public:
-    MainWindow(SingleGame& singleGame, std::string programFolder);
-    ~MainWindow() override;
+    Form1(SingleCopy& singleCopy, std::string programFolder);
+    ~Form1() override;
 
     // Makes the window, runs the start-up while it is still hidden, then shows it.
     void start();
@@ -46,7 +46,7 @@ class MainWindow final : public FormWindow, public duel::FrontEnd {
     HWND button(duel::Button button) const;
 
     duel::Session session_;
-    SingleGame& singleGame_;
+    SingleCopy& singleCopy_;
     std::string programFolder_;
     std::unique_ptr<WakeTimer> wake_;
     Bitmap picture_;

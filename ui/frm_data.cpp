@@ -1,4 +1,4 @@
-#include "ui/stats_window.h"
+#include "ui/frm_data.h"
 
 #include "forms/stats_form.h"
 #include "ui/form_view.h"

@@ -1,10 +1,10 @@
-#include "win32/main_window.h"
+#include "win32/form1.h"
 
 #include "forms/main_form.h"
 #include "win32/buttons.h"
 #include "win32/menu.h"
 #include "win32/message_box.h"
-#include "win32/single_game.h"
+#include "win32/single_copy.h"
 
 #include <string_view>
 
@@ -36,30 +36,30 @@ const forms::Control* controlShowing(duel::Slot slot) {
 
 } // namespace
 
-MainWindow::MainWindow(SingleGame& singleGame, std::string programFolder)
-    : FormWindow(forms::form1), session_(*this), singleGame_(singleGame),
+Form1::Form1(SingleCopy& singleCopy, std::string programFolder)
+    : FormWindow(forms::form1), session_(*this), singleCopy_(singleCopy),
       programFolder_(std::move(programFolder)) {}
 
-MainWindow::~MainWindow() = default;
+Form1::~Form1() = default;
 
-void MainWindow::start() {
-    create(singleGame_.windowClass(), buildMenuBar(forms::menuBar));
+void Form1::start() {
+    create(singleCopy_.windowClass(), buildMenuBar(forms::menuBar));
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
     actOnPressDown(button(duel::Button::cmdKiru),
-                   [this](duel::Instant at) { wake_->set(session_.strikePressed(at)); });
+                   [this](duel::Instant at) { wake_->arm(session_.strikePressed(at)); });
     picture_ = builtInPicture();
     session_.load(programFolder_);
-    wake_->set(session_.nextWake());
+    wake_->arm(session_.nextWake());
     open();
 }
 
-void MainWindow::setText(duel::Slot slot, const std::string& text) {
+void Form1::setText(duel::Slot slot, const std::string& text) {
     if (const forms::Control* shown = controlShowing(slot)) {
         setControlText(shown->name, text);
     }
 }
 
-duel::PictureShow MainWindow::showPicture(const std::string& path) {
+duel::PictureShow Form1::showPicture(const std::string& path) {
     const duel::PictureShow result = readPicture(path, picture_);
     if (result == duel::PictureShow::shown) {
         repaintPictures(); // the signal must be on the screen now
@@ -67,62 +67,62 @@ duel::PictureShow MainWindow::showPicture(const std::string& path) {
     return result;
 }
 
-std::int16_t MainWindow::messageBox(const std::string& text, const std::string& title,
-                                    duel::BoxButtons buttons) {
+std::int16_t Form1::messageBox(const std::string& text, const std::string& title,
+                               duel::BoxButtons buttons) {
     return showMessageBox(hwnd(), text, title, buttons);
 }
 
-void MainWindow::setEnabled(duel::Button which, bool enabled) {
+void Form1::setEnabled(duel::Button which, bool enabled) {
     EnableWindow(button(which), enabled);
 }
 
-void MainWindow::focusOn(duel::Button which) {
+void Form1::focusOn(duel::Button which) {
     focus(button(which));
 }
 
-void MainWindow::showStatistics(const std::vector<forms::ControlText>& texts) {
+void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
     informationWindows_.showStatistics(texts);
 }
 
-void MainWindow::showInformation(forms::Information window) {
+void Form1::showInformation(forms::Information window) {
     informationWindows_.show(window);
 }
 
 // Each box and the story leave their loops once these have ended them and a message arrives.
-void MainWindow::closeBlockingWindows() {
+void Form1::closeBlockingWindows() {
     EnumThreadWindows(GetCurrentThreadId(), endIfMessageBox, 0);
     informationWindows_.closeStory();
     PostMessageW(hwnd(), WM_NULL, 0, 0);
 }
 
-void MainWindow::quit(int exitCode) {
+void Form1::quit(int exitCode) {
     ExitProcess(static_cast<UINT>(exitCode));
 }
 
-HBITMAP MainWindow::pictureOf(const forms::Control&) const {
+HBITMAP Form1::pictureOf(const forms::Control&) const {
     return picture_.get();
 }
 
-void MainWindow::clicked(const forms::Control& clicked) {
+void Form1::clicked(const forms::Control& clicked) {
     // "見切ったぁ！" has already acted when it went down.
     if (clicked.name == "cmdStart") {
-        wake_->set(session_.startClicked(steadyNow()));
+        wake_->arm(session_.startClicked(steadyNow()));
     }
 }
 
-void MainWindow::closeRequested() {
+void Form1::closeRequested() {
     closeGame(duel::CloseBy::player);
     DestroyWindow(hwnd());
 }
 
-LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case wakeMessage:
-        wake_->set(session_.woken(steadyNow()));
+        wake_->arm(session_.woken(steadyNow()));
         return 0;
     case WM_COMMAND:
         if (const auto command = menuCommand(LOWORD(wParam))) {
-            wake_->set(session_.command(*command));
+            wake_->arm(session_.command(*command));
             return 0;
         }
         break;
@@ -144,13 +144,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return FormWindow::handle(message, wParam, lParam);
 }
 
-void MainWindow::closeGame(duel::CloseBy by) {
+void Form1::closeGame(duel::CloseBy by) {
     session_.closeRequested(by);
-    wake_->set(std::nullopt);
-    singleGame_.release();
+    wake_->arm(std::nullopt);
+    singleCopy_.release();
 }
 
-HWND MainWindow::button(duel::Button which) const {
+HWND Form1::button(duel::Button which) const {
     return control(which == duel::Button::cmdStart ? "cmdStart" : "cmdKiru");
 }
 

@@ -1,12 +1,12 @@
-#include "ui/about_window.h"
+#include "ui/frm_kakusi.h"
 
 #include "forms/info_forms.h"
 #include "ui/form_view.h"
 
 namespace ui {
 
-frmAbout::frmAbout() {
-    renderForm(this, forms::frmAbout);
+frmKakusi::frmKakusi() {
+    renderForm(this, forms::frmKakusi);
 }
 
 } // namespace ui
