@@ -147,7 +147,7 @@ duel::PictureShow Form1::showPicture(const std::string& path) {
     Bitmap bitmap;
     const duel::PictureShow result = readPictureFile(path, bitmap);
     if (result == duel::PictureShow::shown) {
-        traceSignal();
+        traceSignal(path);
         page::drawPicture(window_, picture, bitmap);
     }
     return result;
@@ -155,14 +155,15 @@ duel::PictureShow Form1::showPicture(const std::string& path) {
 
 // The instant the running tick fell due, for the browser tests' measure of how soon its picture
 // reaches the screen.
-void Form1::traceSignal() const {
+void Form1::traceSignal(const std::string& path) const {
+    const std::string file = path.substr(path.rfind('/') + 1);
     for (const duel::RoundClock& clock : session_.game().clocks) {
         if (clock.isOn()) {
-            page::setPictureDue(clock.origin() + duel::dueTimeOfTick(clock.ticksRun()));
+            page::tracePicture(file, clock.origin() + duel::dueTimeOfTick(clock.ticksRun()));
             return;
         }
     }
-    page::setPictureDue(duel::Instant{-1});
+    page::tracePicture(file, std::nullopt);
 }
 
 std::int16_t Form1::messageBox(const std::string& text, const std::string& title,

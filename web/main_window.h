@@ -42,7 +42,7 @@ class Form1 : public duel::FrontEnd {
     void arm(duel::Wake wake) { wake_ = wake; }
     void settleFocus();
     [[noreturn]] void endSession(duel::CloseBy by);
-    void traceSignal() const;
+    void traceSignal(const std::string& path) const;
 
     duel::Session session_;
     std::string programFolder_;

@@ -84,7 +84,9 @@ EM_ASYNC_JS(void, js_sync_storage, (), { await setsunaPage.syncStorage(FS); });
 EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names), {
     await setsunaPage.fetchPictures(FS, UTF8ToString(folder), UTF8ToString(names).split("\n"));
 });
-EM_JS(void, js_set_picture_due, (double due), { setsunaPage.setDue(due); });
+EM_JS(void, js_trace_picture, (const char* file, double due), {
+    setsunaPage.tracePicture(UTF8ToString(file), due);
+});
 
 namespace web::page {
 
@@ -243,8 +245,9 @@ void fetchPictures(const std::string& folder) {
     js_fetch_pictures(folder.c_str(), names.c_str());
 }
 
-void setPictureDue(duel::Instant due) {
-    js_set_picture_due(std::chrono::duration_cast<Milliseconds>(due).count());
+void tracePicture(std::string_view file, std::optional<duel::Instant> due) {
+    js_trace_picture(text(file).c_str(),
+                     due ? std::chrono::duration_cast<Milliseconds>(*due).count() : -1.0);
 }
 
 } // namespace web::page

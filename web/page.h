@@ -63,7 +63,8 @@ void mountStorage(const std::string& folder);
 void syncStorage();
 // The pictures that the site serves, into the program folder.
 void fetchPictures(const std::string& folder);
-// For the browser tests: the instant the tick whose picture is drawn next fell due.
-void setPictureDue(duel::Instant due);
+// For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
+// a tick).
+void tracePicture(std::string_view file, std::optional<duel::Instant> due);
 
 } // namespace web::page

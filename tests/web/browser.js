@@ -2,6 +2,7 @@
 // driven through puppeteer-core.
 "use strict";
 
+const assert = require("node:assert/strict");
 const fs = require("fs");
 const http = require("http");
 const os = require("os");
@@ -53,3 +54,73 @@ async function launch({ profile, throttleHidden = false } = {}) {
 }
 
 module.exports = { serve, launch };
+
+// The game's page, once its main window is on screen (or the page's notice, when it shows one
+// instead).
+async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+  await page.goto(url);
+  await page.waitForSelector('[data-form="Form1"] [data-name="cmdStart"], #notice:not([hidden])',
+    { timeout: 20000 });
+  return page;
+}
+
+const game = {
+  // The text of a control of a window that is open.
+  text: (page, name, form = "Form1") => page.$eval(
+    `[data-form="${form}"] [data-name="${name}"]`, (e) => e.textContent),
+  // Waits until the control shows the text (the module takes the page's events in turn).
+  async waitText(page, name, text, form = "Form1") {
+    await page.waitForFunction((selector, wanted) => document.querySelector(selector)?.textContent === wanted,
+      { timeout: 10000 }, `[data-form="${form}"] [data-name="${name}"]`, text)
+      .catch(async () => assert.equal(await game.text(page, name, form), text));
+  },
+  enabled: (page, name) => page.$eval(
+    `[data-form="Form1"] [data-name="${name}"]`, (e) => !e.disabled),
+  focused: (page) => page.evaluate(() => document.activeElement?.dataset.name || ""),
+  // Presses the primary mouse button on a control and keeps it down until release().
+  async press(page, name, form = "Form1") {
+    const box = await (await page.$(`[data-form="${form}"] [data-name="${name}"]`)).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+  },
+  release: (page) => page.mouse.up(),
+  async click(page, name, form = "Form1") {
+    await game.press(page, name, form);
+    await game.release(page);
+  },
+  // The open message box on top: its title and text, waiting for one to open.
+  async box(page) {
+    await page.waitForSelector(".messagebox", { timeout: 10000 });
+    return page.$$eval(".messagebox", (boxes) => {
+      const e = boxes[boxes.length - 1];
+      return {
+        title: e.querySelector(".caption-text").textContent,
+        text: e.querySelector(".box-text").textContent,
+        buttons: [...e.querySelectorAll(".box-buttons button")].map((b) => b.textContent),
+      };
+    });
+  },
+  async answer(page, key) {
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => !document.querySelector(".messagebox"), { timeout: 10000 });
+  },
+  // Waits for the signal picture of a round and gives the number of pictures drawn before it.
+  async signal(page, after = 0) {
+    await page.waitForFunction((n) => setsunaPage.trace.pictures.slice(n)
+      .some((p) => p.file === "syoubu.BMP"), { polling: "raf", timeout: 15000 }, after);
+  },
+  drawn: (page) => page.evaluate(() => setsunaPage.trace.pictures.length),
+  notice: (page) => page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent)),
+  async menu(page, ...keys) {
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("m");
+    await page.keyboard.up("Alt");
+    for (const key of keys) await page.keyboard.press(key);
+  },
+};
+
+module.exports.openGame = openGame;
+module.exports.game = game;

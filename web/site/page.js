@@ -304,7 +304,8 @@ const setsunaPage = (() => {
     }
     canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
     const drawnAt = performance.now();
-    requestAnimationFrame((frame) => trace.pictures.push({ drawnAt, frame, due: pendingDue }));
+    const { file, due } = pending;
+    requestAnimationFrame((frame) => trace.pictures.push({ file, due, drawnAt, frame }));
   }
 
   function showIcon(handle, name) {
@@ -654,15 +655,15 @@ const setsunaPage = (() => {
 
   // For the browser tests: the instants the pictures reached the screen.
   const trace = { pictures: [] };
-  let pendingDue = -1;
-  function setDue(due) {
-    pendingDue = due;
+  let pending = { file: "", due: -1 };
+  function tracePicture(file, due) {
+    pending = { file, due };
   }
 
   return {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow, showWindow, raiseWindow,
     closeHandle, addControl, setText, drawPicture, showIcon, setEnabled, setMainFocus,
     listenStrike, listenStart, addMenuEntry, openBox, showEnded, notice, mountStorage,
-    syncStorage, fetchPictures, holdTheGame, fitViewport, trace, setDue,
+    syncStorage, fetchPictures, holdTheGame, fitViewport, trace, tracePicture,
   };
 })();
