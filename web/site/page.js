@@ -92,6 +92,7 @@ const setsunaPage = (() => {
     }
     const close = document.createElement("button");
     close.className = "caption-button close";
+    close.dataset.name = "caption-close";
     close.textContent = "×";
     close.tabIndex = -1;
     close.setAttribute("aria-label", "閉じる");
