@@ -55,16 +55,23 @@ async function launch({ profile, throttleHidden = false } = {}) {
 
 module.exports = { serve, launch };
 
-// The game's page, once its main window is on screen (or the page's notice, when it shows one
-// instead).
+// The game's page, once it has started (see started).
 async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
   await page.goto(url);
-  await page.waitForSelector('[data-form="Form1"] [data-name="cmdStart"], #notice:not([hidden])',
-    { timeout: 20000 });
+  await started(page);
   return page;
+}
+
+// The main window has come up, or a box or the page's notice came instead.
+function started(page) {
+  return page.waitForFunction(() => {
+    const main = document.querySelector('[data-form="Form1"]');
+    return (main && main.style.visibility !== "hidden") || document.querySelector(".messagebox") ||
+      !document.getElementById("notice").hidden;
+  }, { timeout: 20000 });
 }
 
 const game = {
@@ -123,4 +130,41 @@ const game = {
 };
 
 module.exports.openGame = openGame;
+module.exports.started = started;
 module.exports.game = game;
+
+// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS), read or
+// replaced from the page; "" when there is none.
+const storeDatabase = "/setsuna/store";
+const storeKey = "/setsuna/store/Data.ini";
+
+function storedDataIni(page) {
+  return page.evaluate((name, key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(name);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) return resolve("");
+      const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(key);
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
+      get.onerror = () => reject(get.error);
+    };
+  }), storeDatabase, storeKey);
+}
+
+function plantDataIni(page, text) {
+  return page.evaluate((name, key, text) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(name);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const put = store.put({ timestamp: new Date(), mode: 0o100644,
+        contents: new TextEncoder().encode(text) }, key);
+      put.onsuccess = () => resolve();
+      put.onerror = () => reject(put.error);
+    };
+  }), storeDatabase, storeKey, text);
+}
+
+module.exports.storedDataIni = storedDataIni;
+module.exports.plantDataIni = plantDataIni;

@@ -7,7 +7,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, game } = require("./browser.js");
+const { serve, launch, openGame, started, game } = require("./browser.js");
 
 const site = process.argv[2];
 const port = 18202; // the origin, and so the storage, includes the port
@@ -73,7 +73,7 @@ test("a session's save comes back after a reload and after a browser restart", a
     await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
 
     await page.reload();
-    await page.waitForSelector('[data-form="Form1"]');
+    await started(page);
     assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
     await closeGame(page);
   });
@@ -113,7 +113,7 @@ test("a page hidden during a round saves, stops the round and offers a new start
     assert.ok(!(await page.evaluate(() => setsunaPage.trace.pictures.some(
       (p) => p.file === "syoubu.BMP"))), "no signal after the page was hidden");
     await page.click("#notice button");
-    await page.waitForSelector('[data-form="Form1"]');
+    await started(page);
     // The hidden session counted its play: the save ran when the page was hidden.
     assert.deepEqual(await stored(page), { played: "6", falseStarts: "2", best: "0" });
     await closeGame(page);

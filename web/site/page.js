@@ -146,6 +146,7 @@ const setsunaPage = (() => {
     const element = document.createElement("div");
     element.className = "window" + (sizable ? " sizable" : " fixed");
     element.dataset.form = name;
+    element.style.visibility = "hidden"; // until the module has filled it
     element.setAttribute("role", main ? "main" : "dialog");
     element.setAttribute("aria-label", caption);
     const closeWindow = () => {
@@ -196,10 +197,12 @@ const setsunaPage = (() => {
   // Shows a window the module made, with the keyboard on its OK button.
   function showWindow(handle) {
     const record = windows.get(handle);
+    record.element.style.visibility = "";
     const ok = record.controls.get(record.okButton);
     if (record.modal) pushModal(record.element, ok || record.element);
     else raise(record);
-    if (ok && handle !== mainHandle) ok.focus();
+    if (handle === mainHandle) settleFocus();
+    else if (ok) ok.focus();
   }
 
   function raiseWindow(name) {
