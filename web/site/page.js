@@ -120,9 +120,17 @@ const setsunaPage = (() => {
     if (mainFocus && !inOtherWindow) mainFocus.focus();
   }
 
+  // The keyboard never leaves the top box for a window behind it.
+  document.addEventListener("focusin", (e) => {
+    const top = topModal();
+    if (top && !top.element.contains(e.target)) top.focus.focus();
+  });
+
   function pushModal(element, focus) {
     const veil = document.createElement("div");
     veil.className = "veil";
+    // A click beside the box leaves the keyboard in the box, as on the desktop.
+    veil.addEventListener("mousedown", (e) => e.preventDefault());
     desktop().append(veil);
     modalStack.push({ element, focus, veil });
     element.style.zIndex = String(100 + modalStack.length * 2);
@@ -178,6 +186,10 @@ const setsunaPage = (() => {
     windows.set(handle, record);
     if (main) mainHandle = handle;
     element.addEventListener("keydown", (e) => windowKey(record, handle, e));
+    // A click on a window's face leaves the keyboard on its button, as on the desktop.
+    element.addEventListener("mousedown", (e) => {
+      if (!e.target.closest("button, .menu-item")) e.preventDefault();
+    });
     element.addEventListener("pointerdown", () => {
       if (!modal && !main) raise(record);
     });
@@ -273,10 +285,8 @@ const setsunaPage = (() => {
     element.style.height = height + "px";
     if (kind !== KIND.line) element.style.fontSize = fontPx + "px";
     if (bold) element.style.fontWeight = "bold";
-    if (colour) {
-      if (kind === KIND.line) element.style.background = colour;
-      else element.style.color = colour;
-    }
+    if (kind === KIND.line) element.style.background = colour || "currentColor";
+    else if (colour) element.style.color = colour;
     if (hidden) element.hidden = true;
     if (!takesClicks) element.style.pointerEvents = "none";
     record.client.append(element);
