@@ -77,6 +77,7 @@ EM_JS(void, js_show_ended, (const char* message), {
     setsunaPage.showEnded(UTF8ToString(message));
 });
 EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
+EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
 EM_ASYNC_JS(void, js_mount_storage, (const char* folder), {
     await setsunaPage.mountStorage(FS, IDBFS, UTF8ToString(folder));
 });
@@ -227,6 +228,10 @@ void showEnded(std::string_view message) {
 void halt() {
     js_halt();
     std::abort();
+}
+
+void attach() {
+    js_attach();
 }
 
 void mountStorage(const std::string& folder) {

@@ -57,6 +57,9 @@ void showEnded(std::string_view message);
 // Nothing of the module runs any more; the page stays as it is.
 [[noreturn]] void halt();
 
+// Gives the page the module's file system, for the export and import of Data.ini.
+void attach();
+
 // The folder is kept in the browser's storage; its stored content is in place on return.
 void mountStorage(const std::string& folder);
 // Writes the folder's changes to the browser's storage; they are kept once this returns.

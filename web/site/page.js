@@ -586,26 +586,83 @@ const setsunaPage = (() => {
       m.element.remove();
     }
     modalStack.length = 0;
-    notice(message, "もう一度はじめる", () => location.reload());
+    // The session's save is in the storage now, so the stored file is whole: it may leave the
+    // page, or be replaced, without a running game overwriting it at its close.
+    notice(message, endedActions());
   }
 
-  function notice(message, action, onAction) {
+  function endedActions() {
+    return [
+      ["again", "もう一度はじめる", () => location.reload()],
+      ["export", "Data.iniを書き出す", exportDataIni],
+      ["import", "Data.iniを読み込む", importDataIni],
+    ];
+  }
+
+  function notice(message, actions) {
     const note = document.getElementById("notice");
     note.replaceChildren();
     const text = document.createElement("p");
     text.textContent = message;
     note.append(text);
-    if (action) {
+    for (const [name, caption, onAction] of actions) {
       const button = document.createElement("button");
       button.type = "button";
       button.className = "button";
-      button.textContent = action;
+      button.dataset.name = name;
+      button.textContent = caption;
       button.addEventListener("click", onAction);
       note.append(button);
-      button.focus();
     }
     note.hidden = false;
     document.body.classList.add("ended");
+    note.querySelector("button")?.focus();
+  }
+
+  // The module's file system, for the export and the import.
+  const files = { FS: null, module: null };
+  function attach(FS, module) {
+    files.FS = FS;
+    files.module = module;
+  }
+  const storedDataIni = "/setsuna/store/Data.ini";
+
+  function exportDataIni() {
+    const bytes = files.FS.readFile(storedDataIni);
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+    link.download = "Data.ini";
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  // An uploaded Data.ini is checked by the game's own load first: a file it would refuse gets
+  // the load's report, and the stored file stays as it was.
+  function importDataIni() {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.accept = ".ini";
+    input.hidden = true;
+    input.addEventListener("change", async () => {
+      const file = input.files[0];
+      input.remove();
+      if (!file) return;
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      const FS = files.FS;
+      FS.mkdirTree("/import");
+      FS.writeFile("/import/Data.ini", bytes);
+      const loads = files.module._setsuna_import_loads();
+      FS.unlink("/import/Data.ini");
+      if (!loads) return;
+      FS.writeFile(storedDataIni + ".new", bytes);
+      FS.rename(storedDataIni + ".new", storedDataIni);
+      await syncStorage(FS);
+      notice("Data.iniを読み込みました。もう一度はじめると、その記録で遊べます。", endedActions());
+    });
+    document.body.append(input);
+    input.click();
   }
 
   // Data.ini lives in the browser's storage (IndexedDB) under the program folder's store.
@@ -639,18 +696,23 @@ const setsunaPage = (() => {
   });
   window.addEventListener("pagehide", () => post(EVENT.hidden));
 
-  // Only one tab of this origin plays; another one says so and writes nothing.
+  // Only one tab of this origin plays; another one says so, writes nothing, and starts once
+  // the playing tab has gone.
+  const lockName = "setsuna-game";
   async function holdTheGame(start) {
     if (!navigator.locks) return start();
-    await navigator.locks.request("setsuna-game", { ifAvailable: true }, async (lock) => {
-      if (!lock) {
-        notice("この刹那野の夕映えは、別のタブで遊ばれています。そちらを閉じてから、もう一度開いてください。",
-               "もう一度ためす", () => location.reload());
-        return;
-      }
+    const play = async () => {
+      document.getElementById("notice").hidden = true;
+      document.body.classList.remove("ended");
       await start();
       await new Promise(() => {}); // held for the page's life
-    });
+    };
+    const free = await navigator.locks.request(lockName, { ifAvailable: true },
+      (lock) => (lock ? play() : false));
+    if (free === false) {
+      notice("この刹那野の夕映えは、別のタブで遊ばれています。そちらのタブを閉じると、ここで始まります。", []);
+      await navigator.locks.request(lockName, play);
+    }
   }
 
   // The page's scale: the window fits a small screen with its proportions kept.
@@ -678,6 +740,6 @@ const setsunaPage = (() => {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow, showWindow, raiseWindow,
     closeHandle, addControl, setText, drawPicture, showIcon, setEnabled, setMainFocus,
     listenStrike, listenStart, addMenuEntry, openBox, showEnded, notice, mountStorage,
-    syncStorage, fetchPictures, holdTheGame, fitViewport, trace, tracePicture,
+    syncStorage, fetchPictures, holdTheGame, attach, fitViewport, trace, tracePicture,
   };
 })();
