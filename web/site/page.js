@@ -213,8 +213,10 @@ const setsunaPage = (() => {
     const ok = record.controls.get(record.okButton);
     if (record.modal) pushModal(record.element, ok || record.element);
     else raise(record);
-    if (handle === mainHandle) settleFocus();
-    else if (ok) ok.focus();
+    if (handle === mainHandle) {
+      settleFocus();
+      performance.mark("main-window-shown");
+    } else if (ok) ok.focus();
   }
 
   function raiseWindow(name) {
@@ -725,6 +727,8 @@ const setsunaPage = (() => {
     const small = viewport.width < 600 || viewport.height < 480;
     const scale = small ? Math.min(viewport.width / width, viewport.height / height) : 1;
     desktop().style.transform = scale === 1 ? "" : `scale(${scale})`;
+    // The scaled desktop still covers the viewport exactly, so boxes centre on the screen.
+    desktop().style.width = desktop().style.height = `${100 / scale}%`;
     desktop().dataset.scale = String(scale);
   }
   window.addEventListener("resize", fitViewport);
