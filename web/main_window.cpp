@@ -223,8 +223,8 @@ void Form1::showInformation(forms::FormId form) {
     }
     case forms::FormId::frmKakusi:
     case forms::FormId::frmAbout: {
-        const forms::Form& shown = form == forms::FormId::frmAbout ? forms::frmAbout
-                                                                   : forms::frmKakusi;
+        const forms::Form& shown =
+            form == forms::FormId::frmAbout ? forms::frmAbout : forms::frmKakusi;
         if (!page::raiseWindow(shown.name)) {
             page::showWindow(renderForm(shown, page::WindowRole::beside));
         }
