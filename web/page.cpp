@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <emscripten.h>
 
-// The JavaScript halves; each calls the page object of site/page.js.
+// The JavaScript halves; each calls the page object of site/page.js. Kept as written: the
+// formatter would split JavaScript's arrows.
+// clang-format off
 
 EM_JS(double, js_now, (), { return performance.now(); });
 EM_JS(int, js_queued, (), { return setsunaPage.queued(); });
-EM_ASYNC_JS(int, js_next_event, (int timeoutMs),
-            { return await setsunaPage.nextEvent(timeoutMs); });
+EM_ASYNC_JS(int, js_next_event, (int timeoutMs), {
+    return await setsunaPage.nextEvent(timeoutMs);
+});
 EM_JS(int, js_event_arg, (), { return setsunaPage.event().arg; });
 EM_JS(int, js_event_box, (), { return setsunaPage.event().box; });
 EM_JS(double, js_event_time, (), { return setsunaPage.event().time; });
@@ -32,29 +35,36 @@ EM_JS(void, js_add_control,
                                  sunken, hidden, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
-EM_JS(int, js_raise_window, (const char* name),
-      { return setsunaPage.raiseWindow(UTF8ToString(name)); });
-EM_JS(void, js_set_text, (int window, const char* control, const char* text),
-      { setsunaPage.setText(window, UTF8ToString(control), UTF8ToString(text)); });
+EM_JS(int, js_raise_window, (const char* name), {
+    return setsunaPage.raiseWindow(UTF8ToString(name));
+});
+EM_JS(void, js_set_text, (int window, const char* control, const char* text), {
+    setsunaPage.setText(window, UTF8ToString(control), UTF8ToString(text));
+});
 EM_JS(void, js_draw_picture,
       (int window, const char* control, const unsigned char* rgba, int width, int height), {
           const pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4));
           setsunaPage.drawPicture(window, UTF8ToString(control), pixels, width, height);
       });
-EM_JS(void, js_show_icon, (int window, const char* control),
-      { setsunaPage.showIcon(window, UTF8ToString(control)); });
-EM_JS(void, js_set_enabled, (int window, const char* control, int enabled),
-      { setsunaPage.setEnabled(window, UTF8ToString(control), enabled); });
-EM_JS(void, js_set_main_focus, (const char* control),
-      { setsunaPage.setMainFocus(UTF8ToString(control)); });
-EM_JS(void, js_listen_start, (const char* control),
-      { setsunaPage.listenStart(UTF8ToString(control)); });
-EM_JS(void, js_listen_strike, (const char* control),
-      { setsunaPage.listenStrike(UTF8ToString(control)); });
+EM_JS(void, js_show_icon, (int window, const char* control), {
+    setsunaPage.showIcon(window, UTF8ToString(control));
+});
+EM_JS(void, js_set_enabled, (int window, const char* control, int enabled), {
+    setsunaPage.setEnabled(window, UTF8ToString(control), enabled);
+});
+EM_JS(void, js_set_main_focus, (const char* control), {
+    setsunaPage.setMainFocus(UTF8ToString(control));
+});
+EM_JS(void, js_listen_start, (const char* control), {
+    setsunaPage.listenStart(UTF8ToString(control));
+});
+EM_JS(void, js_listen_strike, (const char* control), {
+    setsunaPage.listenStrike(UTF8ToString(control));
+});
 EM_JS(void, js_add_menu_entry,
       (const char* parent, const char* name, const char* caption, int command), {
-          setsunaPage.addMenuEntry(UTF8ToString(parent), UTF8ToString(name), UTF8ToString(caption),
-                                   command);
+          setsunaPage.addMenuEntry(UTF8ToString(parent), UTF8ToString(name),
+                                   UTF8ToString(caption), command);
       });
 EM_JS(void, js_fit_viewport, (), { setsunaPage.fitViewport(); });
 EM_JS(int, js_open_box,
@@ -65,18 +75,23 @@ EM_JS(int, js_open_box,
                                      UTF8ToString(caption1), answer1, UTF8ToString(caption2),
                                      answer2, defaultAnswer, escapeAnswer);
       });
-EM_JS(void, js_show_ended, (const char* message),
-      { setsunaPage.showEnded(UTF8ToString(message)); });
-EM_ASYNC_JS(void, js_halt, (), { await new Promise(() = > {}); });
+EM_JS(void, js_show_ended, (const char* message), {
+    setsunaPage.showEnded(UTF8ToString(message));
+});
+EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
 EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
-EM_ASYNC_JS(void, js_mount_storage, (const char* folder),
-            { await setsunaPage.mountStorage(FS, IDBFS, UTF8ToString(folder)); });
+EM_ASYNC_JS(void, js_mount_storage, (const char* folder), {
+    await setsunaPage.mountStorage(FS, IDBFS, UTF8ToString(folder));
+});
 EM_ASYNC_JS(void, js_sync_storage, (), { await setsunaPage.syncStorage(FS); });
 EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names), {
     await setsunaPage.fetchPictures(FS, UTF8ToString(folder), UTF8ToString(names).split("\n"));
 });
-EM_JS(void, js_trace_picture, (const char* file, double due),
-      { setsunaPage.tracePicture(UTF8ToString(file), due); });
+EM_JS(void, js_trace_picture, (const char* file, double due), {
+    setsunaPage.tracePicture(UTF8ToString(file), due);
+});
+
+// clang-format on
 
 namespace web::page {
 
