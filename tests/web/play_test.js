@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, game } = require("./browser.js");
+const { serve, launch, openGame, game, storedDataIni } = require("./browser.js");
 
 const site = process.argv[2];
 const port = 18201;
@@ -97,4 +97,26 @@ test("Alt+M opens the menu, and the mnemonics choose its entries", async () => {
   await game.waitText(page, "lblMode", "mode: hard");
   await game.menu(page, "Escape");
   assert.equal(await page.$(".menu-title.open"), null);
+});
+
+test("the erase's Yes/No box has no Escape answer and takes its mnemonics", async () => {
+  await game.menu(page);
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("Enter"); // データ消去 has no mnemonic
+  const box = await game.box(page);
+  assert.deepEqual([box.title, box.buttons], ["確認", ["はい(Y)", "いいえ(N)"]]);
+  assert.equal(await page.$eval(".messagebox .caption-button.close", (b) => b.disabled), true);
+  await page.keyboard.press("Escape");
+  assert.notEqual(await page.$(".messagebox"), null, "Escape does not answer a Yes/No box");
+  await game.answer(page, "n");
+  await game.waitText(page, "lblMax", "2");
+});
+
+test("終了(Q) ends the game without its save and offers a new start", async () => {
+  const stored = await storedDataIni(page);
+  await game.menu(page, "q");
+  await page.waitForFunction(() => !document.getElementById("notice").hidden);
+  assert.equal(await page.$('[data-form="Form1"]'), null);
+  assert.equal(await storedDataIni(page), stored);
 });

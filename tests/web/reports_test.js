@@ -92,3 +92,23 @@ test("a damaged stored Data.ini gives the Data.ini report and stays as it was", 
     await browser.close();
   }
 });
+
+test("a picture that fails at the signal is reported over a box the menu opened", async () => {
+  const { browser } = await launch();
+  try {
+    const page = await openGame(browser,
+      await gameServed({ replace: { "syoubu.BMP": notAPicture } }));
+    await page.keyboard.press("Enter"); // the round runs
+    await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
+    assert.equal((await game.box(page)).title, "モード変更の確認");
+    await page.waitForFunction(() => document.querySelectorAll(".messagebox").length === 2,
+      { timeout: 15000 });
+    const report = await game.box(page);
+    assert.deepEqual([report.title, report.text], ["エラー", missingReport("syoubu.BMP")]);
+    await page.keyboard.press("Enter");
+    await ended(page);
+    assert.equal(await storedDataIni(page), startingDataIni);
+  } finally {
+    await browser.close();
+  }
+});
