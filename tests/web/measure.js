@@ -30,6 +30,29 @@ function summary(values) {
     `max ${sorted[sorted.length - 1].toFixed(1)} ms`;
 }
 
+// Answers every box that follows a strike (titles, bonuses), and strikes again at a clash's
+// signal, until "勝負！" can act again.
+async function settle(page) {
+  for (;;) {
+    const state = await page.evaluate(() => ({
+      box: document.querySelector(".messagebox") !== null,
+      start: !document.querySelector('[data-name="cmdStart"]').disabled,
+      drawn: setsunaPage.trace.pictures.length,
+    }));
+    if (state.box) {
+      await page.keyboard.press("Enter");
+    } else if (state.start) {
+      return;
+    } else {
+      await page.waitForFunction((n) => setsunaPage.trace.pictures.slice(n)
+        .some((p) => p.file === "kimari.BMP") || document.querySelector(".messagebox"),
+        { polling: "raf" }, state.drawn);
+      if (!(await page.$(".messagebox"))) await page.keyboard.press("Enter");
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
 (async () => {
   const server = await serve(site, port);
   const { browser } = await launch();
@@ -50,10 +73,10 @@ function summary(values) {
       await page.keyboard.press("Enter");
       await game.signal(page, before);
       await page.keyboard.press("Enter");
-      await game.box(page);
-      await game.answer(page, "Enter");
+      await settle(page);
     }
-    const pictures = await page.evaluate(() => setsunaPage.trace.pictures.filter((p) => p.due >= 0));
+    const pictures = await page.evaluate(() => setsunaPage.trace.pictures.filter((p) => p.due >= 0 &&
+      (p.file === "syoubu.BMP" || p.file === "kimari.BMP")));
     console.log("tick due -> drawn:", summary(pictures.map((p) => p.drawnAt - p.due)));
     console.log("tick due -> next animation frame:", summary(pictures.map((p) => p.frame - p.due)));
   } finally {
