@@ -1,6 +1,8 @@
 // The page side of the browser front end: DOM primitives that the module's window code calls,
 // and one queue of the page's events that the module drains. The module decides everything of
-// the game; this file only draws what it is told and reports what the player did.
+// the game; the page only draws what it is told and reports what the player did. This file
+// holds the windows, their controls and the boxes; menu.js the menu bar; life.js the page's
+// start and end, its storage and the tab that plays.
 "use strict";
 
 const setsunaPage = (() => {
@@ -365,165 +367,6 @@ const setsunaPage = (() => {
     });
   }
 
-  // The menu bar of the main window, built from the module's menu tree.
-  const menu = { bar: null, open: null, entries: new Map() };
-
-  function addMenuEntry(parentName, name, caption, command) {
-    const main = windows.get(mainHandle);
-    const { span, key } = captionWithMnemonic(caption);
-    if (!parentName) {
-      if (!menu.bar) {
-        menu.bar = document.createElement("div");
-        menu.bar.className = "menubar";
-        menu.bar.setAttribute("role", "menubar");
-        main.element.insertBefore(menu.bar, main.client);
-      }
-      const item = document.createElement("div");
-      item.className = "menu-title";
-      item.dataset.name = name;
-      item.setAttribute("role", "menuitem");
-      item.append(span);
-      const list = document.createElement("div");
-      list.className = "menu-list";
-      list.setAttribute("role", "menu");
-      item.append(list);
-      item.addEventListener("pointerdown", (e) => {
-        if (e.target !== item && !item.firstChild.contains(e.target)) return;
-        e.preventDefault();
-        if (menu.open) closeMenus();
-        else openMenu(item);
-      });
-      menu.bar.append(item);
-      menu.entries.set(name, { item, list, key, command: -1, parent: null, top: true });
-      return;
-    }
-    const parent = menu.entries.get(parentName);
-    const item = document.createElement("div");
-    item.className = "menu-item";
-    item.dataset.name = name;
-    item.setAttribute("role", "menuitem");
-    item.tabIndex = -1;
-    item.append(span);
-    parent.list.append(item);
-    const entry = { item, list: null, key, command, parent, top: false };
-    if (command === 0) {
-      item.classList.add("has-submenu");
-      entry.list = document.createElement("div");
-      entry.list.className = "menu-list submenu";
-      entry.list.setAttribute("role", "menu");
-      item.append(entry.list);
-      item.addEventListener("pointerenter", () => openSubmenu(entry));
-    } else {
-      item.addEventListener("pointerenter", () => {
-        closeSubmenusOf(parent);
-        item.focus();
-      });
-    }
-    item.addEventListener("click", (e) => {
-      e.stopPropagation();
-      choose(entry);
-    });
-    menu.entries.set(name, entry);
-  }
-
-  function itemsOf(list) {
-    return [...list.children].map((item) => menu.entries.get(item.dataset.name));
-  }
-
-  function openMenu(titleItem) {
-    if (topModal()) return;
-    menu.open = titleItem;
-    titleItem.classList.add("open");
-    const first = itemsOf(titleItem.querySelector(".menu-list"))[0];
-    first?.item.focus();
-  }
-
-  function closeSubmenusOf(entry) {
-    const list = entry.list;
-    for (const child of itemsOf(list)) {
-      if (child.list) {
-        child.item.classList.remove("open");
-        closeSubmenusOf(child);
-      }
-    }
-  }
-
-  function openSubmenu(entry) {
-    closeSubmenusOf(entry.parent);
-    entry.item.classList.add("open");
-    itemsOf(entry.list)[0]?.item.focus();
-  }
-
-  function closeMenus() {
-    if (!menu.open) return;
-    for (const entry of menu.entries.values()) entry.item.classList.remove("open");
-    menu.open = null;
-    settleFocus();
-  }
-
-  function choose(entry) {
-    if (entry.command === 0) {
-      openSubmenu(entry);
-      return;
-    }
-    closeMenus();
-    post(EVENT.command, entry.command);
-  }
-
-  // Alt+M opens the menu; inside it the arrows move, Enter chooses, a mnemonic chooses at once
-  // and Escape steps back out.
-  function menuKey(e) {
-    if (topModal()) return false;
-    if (!menu.open) {
-      if (e.altKey && !e.ctrlKey) {
-        for (const entry of menu.entries.values()) {
-          if (entry.top && entry.key && e.key.toLowerCase() === entry.key) {
-            openMenu(entry.item);
-            return true;
-          }
-        }
-      }
-      return false;
-    }
-    const focused = [...menu.entries.values()].find((x) => x.item === document.activeElement);
-    const list = focused ? focused.parent.list : menu.open.querySelector(".menu-list");
-    const siblings = itemsOf(list);
-    const at = focused ? siblings.indexOf(focused) : -1;
-    if (e.key === "Escape") {
-      if (focused && focused.parent && !focused.parent.top) {
-        focused.parent.item.classList.remove("open");
-        focused.parent.item.focus();
-      } else {
-        closeMenus();
-      }
-    } else if (e.key === "ArrowDown" || e.key === "ArrowUp") {
-      const step = e.key === "ArrowDown" ? 1 : siblings.length - 1;
-      siblings[(at + step) % siblings.length].item.focus();
-    } else if (e.key === "ArrowRight" && focused?.list) {
-      openSubmenu(focused);
-    } else if (e.key === "ArrowLeft" && focused && !focused.parent.top) {
-      focused.parent.item.classList.remove("open");
-      focused.parent.item.focus();
-    } else if (e.key === "Enter" || e.key === " ") {
-      if (focused) choose(focused);
-    } else {
-      const hit = siblings.find((x) => x.key && x.key === e.key.toLowerCase());
-      if (hit) choose(hit);
-      else if (e.altKey) closeMenus();
-    }
-    return true;
-  }
-
-  document.addEventListener("keydown", (e) => {
-    if (menuKey(e)) {
-      e.preventDefault();
-      e.stopPropagation();
-    }
-  }, true);
-  document.addEventListener("pointerdown", (e) => {
-    if (menu.open && !menu.open.contains(e.target)) closeMenus();
-  }, true);
-
   // A message box: the kind's buttons from the module, the default one with the keyboard;
   // Escape and the close box give the kind's escape answer, where it has one.
   let nextBox = 1;
@@ -574,147 +417,9 @@ const setsunaPage = (() => {
     });
     desktop().append(element);
     pushModal(element, focus);
-    closeMenus();
+    setsunaPage.closeMenus();
     focus.focus();
     return box;
-  }
-
-  // The end of the game: every window gone, a note in their place with a way to start again.
-  function showEnded(message) {
-    for (const record of windows.values()) record.element.remove();
-    windows.clear();
-    for (const m of modalStack) {
-      m.veil.remove();
-      m.element.remove();
-    }
-    modalStack.length = 0;
-    // The session's save is in the storage now, so the stored file is whole: it may leave the
-    // page, or be replaced, without a running game overwriting it at its close.
-    notice(message, endedActions());
-  }
-
-  function endedActions() {
-    return [
-      ["again", "もう一度はじめる", () => location.reload()],
-      ["export", "Data.iniを書き出す", exportDataIni],
-      ["import", "Data.iniを読み込む", importDataIni],
-    ];
-  }
-
-  function notice(message, actions) {
-    const note = document.getElementById("notice");
-    note.replaceChildren();
-    const text = document.createElement("p");
-    text.textContent = message;
-    note.append(text);
-    for (const [name, caption, onAction] of actions) {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.className = "button";
-      button.dataset.name = name;
-      button.textContent = caption;
-      button.addEventListener("click", onAction);
-      note.append(button);
-    }
-    note.hidden = false;
-    document.body.classList.add("ended");
-    note.querySelector("button")?.focus();
-  }
-
-  // The module's file system, for the export and the import.
-  const files = { FS: null, module: null };
-  function attach(FS, module) {
-    files.FS = FS;
-    files.module = module;
-  }
-  const storedDataIni = "/setsuna/store/Data.ini";
-
-  function exportDataIni() {
-    const bytes = files.FS.readFile(storedDataIni);
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
-    link.download = "Data.ini";
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-  }
-
-  // An uploaded Data.ini is checked by the game's own load first: a file it would refuse gets
-  // the load's report, and the stored file stays as it was.
-  function importDataIni() {
-    const input = document.createElement("input");
-    input.type = "file";
-    input.accept = ".ini";
-    input.hidden = true;
-    input.addEventListener("change", async () => {
-      const file = input.files[0];
-      input.remove();
-      if (!file) return;
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      const FS = files.FS;
-      FS.mkdirTree("/import");
-      FS.writeFile("/import/Data.ini", bytes);
-      const loads = files.module._setsuna_import_loads();
-      FS.unlink("/import/Data.ini");
-      if (!loads) return;
-      FS.writeFile(storedDataIni + ".new", bytes);
-      FS.rename(storedDataIni + ".new", storedDataIni);
-      await syncStorage(FS);
-      notice("Data.iniを読み込みました。もう一度はじめると、その記録で遊べます。", endedActions());
-    });
-    document.body.append(input);
-    input.click();
-  }
-
-  // Data.ini lives in the browser's storage (IndexedDB) under the program folder's store.
-  async function mountStorage(FS, IDBFS, folder) {
-    FS.mkdirTree(folder);
-    FS.mount(IDBFS, {}, folder);
-    await new Promise((resolve) => FS.syncfs(true, () => resolve()));
-  }
-
-  async function syncStorage(FS) {
-    await new Promise((resolve) => FS.syncfs(false, () => resolve()));
-  }
-
-  // The six pictures from the page's own folder; a picture the server lacks stays missing.
-  async function fetchPictures(FS, folder, names) {
-    await Promise.all(names.map(async (name) => {
-      try {
-        const response = await fetch(name, { cache: "no-cache" });
-        if (!response.ok) return;
-        FS.writeFile(folder + name, new Uint8Array(await response.arrayBuffer()));
-      } catch (_) {
-        // Unreachable: the picture stays missing, and the game says so.
-      }
-    }));
-  }
-
-  // The page hidden or closed ends the session with its save: a hidden page may be discarded
-  // at any moment without another word, and its timers no longer keep time.
-  document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") post(EVENT.hidden);
-  });
-  window.addEventListener("pagehide", () => post(EVENT.hidden));
-
-  // Only one tab of this origin plays; another one says so, writes nothing, and starts once
-  // the playing tab has gone.
-  const lockName = "setsuna-game";
-  async function holdTheGame(start) {
-    if (!navigator.locks) return start();
-    const play = async () => {
-      document.getElementById("notice").hidden = true;
-      document.body.classList.remove("ended");
-      await start();
-      await new Promise(() => {}); // held for the page's life
-    };
-    const free = await navigator.locks.request(lockName, { ifAvailable: true },
-      (lock) => (lock ? play() : false));
-    if (free === false) {
-      notice("この刹那野の夕映えは、別のタブで遊ばれています。そちらのタブを閉じると、ここで始まります。", []);
-      await navigator.locks.request(lockName, play);
-    }
   }
 
   // The page's scale: the window fits a small screen with its proportions kept.
@@ -740,10 +445,22 @@ const setsunaPage = (() => {
     pending = { file, due };
   }
 
+  // Every window and box gone, for the end of the game.
+  function removeAllWindows() {
+    for (const record of windows.values()) record.element.remove();
+    windows.clear();
+    for (const m of modalStack) {
+      m.veil.remove();
+      m.element.remove();
+    }
+    modalStack.length = 0;
+  }
+
   return {
-    EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow, showWindow, raiseWindow,
-    closeHandle, addControl, setText, drawPicture, showIcon, setEnabled, setMainFocus,
-    listenStrike, listenStart, addMenuEntry, openBox, showEnded, notice, mountStorage,
-    syncStorage, fetchPictures, holdTheGame, attach, fitViewport, trace, tracePicture,
+    EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
+    showWindow, raiseWindow, closeHandle, addControl, setText, drawPicture, showIcon,
+    setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
+    tracePicture, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
+    mainWindow: () => windows.get(mainHandle),
   };
 })();
