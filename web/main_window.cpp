@@ -94,10 +94,8 @@ page::Event Form1::nextEvent() {
 // go on in every loop.
 void Form1::handle(const page::Event& event, Blocked blocked) {
     switch (event.kind) {
-    case page::EventKind::timeout:
-        if (wake_ && page::now() >= *wake_) {
-            arm(session_.woken(page::now()));
-        }
+    case page::EventKind::timeout: // nextEvent gives it only once the wake-up is due
+        arm(session_.woken(page::now()));
         return;
     case page::EventKind::hidden:
         endSession(duel::CloseBy::system);

@@ -87,3 +87,15 @@ test("the version information answers Escape; the note's OK answers Enter only w
     await page.keyboard.press("Enter");
     assert.equal(await open("frmKakusi"), false);
   });
+
+test("the menu opens and chooses by the mouse, its submenu on the way", async () => {
+  await page.click(".menu-title");
+  await page.hover('[data-name="mnuHenkou"]');
+  assert.equal(await page.$eval('[data-name="mnuHenkou"]', (e) => e.classList.contains("open")),
+    true, "the submenu opens under the pointer");
+  await page.click('[data-name="mnuVer"]');
+  await page.waitForSelector('[data-form="frmAbout"]');
+  assert.equal(await page.$(".menu-title.open"), null);
+  await page.keyboard.press("Escape");
+  assert.equal(await open("frmAbout"), false);
+});
