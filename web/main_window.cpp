@@ -234,7 +234,9 @@ void Form1::showInformation(forms::FormId form) {
     }
 }
 
-// The save is in the browser's storage before the page says the game has ended.
+// The save is in the browser's storage before the page says the game has ended. The save's own
+// fsync already writes the stored folder out (emscripten syncs IDBFS there under Asyncify); the
+// sync after it keeps that true whatever the file layer does.
 void Form1::endSession(duel::CloseBy by) {
     session_.closeRequested(by);
     keepStoredFiles();
