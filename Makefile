@@ -1,10 +1,15 @@
-# The two set-up commands of README.md, `make run` and `make test`, and `make windows`, which packs
-# the Windows game. Each installs the Debian packages it needs when some are missing.
+# The two set-up commands of README.md, `make run` and `make test`, `make windows`, which packs
+# the Windows game, and `make web`, which builds the page's site folder. Each installs the Debian
+# packages it needs when some are missing.
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
 SANITIZE ?= OFF
 # OFF leaves the Windows game out of `make test` (CI's sanitizer pass: Wine runs no sanitizer).
 WINDOWS ?= ON
+# OFF leaves the page out of `make test`: its wasm build, its core tests under node and the
+# browser tests.
+WEB ?= ON
 
 # The Linux game, and with it the artwork, which only a Linux build can draw (its drawing program
 # needs Qt); $(1) is ON to build the tests too.
@@ -20,7 +25,14 @@ cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSETSUNA_ART_DIR=$(abspath $(BUILD))/art -DSETSUNA_TESTS=$(1)
 endef
 
-.PHONY: build run test windows bench clean
+# The page, with the artwork of the Linux build; $(1) is ON to build the tests too.
+define configure_web
+cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten-toolchain.cmake \
+    -DSETSUNA_ART_DIR=$(abspath $(BUILD))/art -DSETSUNA_TESTS=$(1)
+endef
+
+.PHONY: build run test windows web bench clean
 
 build:
 	bash scripts/install-deps.sh run
@@ -40,6 +52,11 @@ ifeq ($(WINDOWS),ON)
 	cmake --build $(WINDOWS_BUILD)
 	bash scripts/test-windows.sh $(WINDOWS_BUILD)
 endif
+ifeq ($(WEB),ON)
+	$(call configure_web,ON)
+	cmake --build $(WEB_BUILD)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j4 --timeout 300
+endif
 
 windows:
 	bash scripts/install-deps.sh windows
@@ -48,6 +65,14 @@ windows:
 	$(call configure_windows,OFF)
 	cmake --build $(WINDOWS_BUILD) --target setsuna_zip
 	@ls $(WINDOWS_BUILD)/setsuna-*-windows.zip
+
+web:
+	bash scripts/install-deps.sh web
+	$(call configure_host,OFF)
+	cmake --build $(BUILD) --target setsuna_art
+	$(call configure_web,OFF)
+	cmake --build $(WEB_BUILD) --target setsuna_site
+	@echo "The site folder: $(WEB_BUILD)/site"
 
 # The benchmark shares the tests' support library, so it builds with the tests.
 bench:
@@ -58,4 +83,4 @@ bench:
 
 clean:
 	bash scripts/wine/stop.sh $(WINDOWS_BUILD)/wine-prefix
-	rm -rf $(BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs, only when some are missing.
-# Usage: scripts/install-deps.sh run|windows|test
+# Usage: scripts/install-deps.sh run|windows|web|test
 #   run      building and playing the game
 #   windows  that, and cross-building the Windows game (`make windows`)
+#   web      that of run (the artwork is drawn by the Linux build), and building the page
+#            (`make web`): emscripten, and node with npm for the browser tests' driver
 #   test     all of it, and everything the tests, the fuzzer and the benchmark use
 set -euo pipefail
 
@@ -12,6 +14,8 @@ run=(
     fonts-ipafont-gothic fonts-noto-cjk
 )
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+# Some node packages carry npm themselves, so a node that has it counts for npm.
+web=(emscripten nodejs "npm|nodejs" chromium)
 # "a|b": the first of these names that this Debian release has; any of them counts as installed.
 # The clang runtime (sanitizers, libFuzzer) has an unversioned name only on newer releases.
 test=(
@@ -24,8 +28,9 @@ test=(
 case ${1:-} in
     run) wanted=("${run[@]}") ;;
     windows) wanted=("${run[@]}" "${windows[@]}") ;;
-    test) wanted=("${run[@]}" "${windows[@]}" "${test[@]}") ;;
-    *) echo "usage: $0 run|windows|test" >&2; exit 2 ;;
+    web) wanted=("${run[@]}" "${web[@]}") ;;
+    test) wanted=("${run[@]}" "${windows[@]}" "${web[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 run|windows|web|test" >&2; exit 2 ;;
 esac
 
 installed() {

@@ -1,0 +1,170 @@
+// What every browser test shares: the site served on 127.0.0.1 and Debian's chromium, headless,
+// driven through puppeteer-core.
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
+};
+
+// Serves the site folder as any static host would; `hide` names files that answer 404, and
+// `replace` gives files other contents.
+function serve(siteDir, port, { hide = [], replace = {} } = {}) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
+      "index.html";
+    const file = path.join(siteDir, path.basename(name));
+    if (hide.includes(name) || (!replace[name] && !fs.existsSync(file))) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
+    response.end(replace[name] || fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+}
+
+// A fresh profile folder unless one is given, so a test that restarts the browser finds its
+// storage again.
+async function launch({ profile, throttleHidden = false } = {}) {
+  const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-profile-"));
+  const args = [
+    "--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-quic",
+  ];
+  // Chromium refuses its sandbox to root.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const ignoreDefaultArgs = throttleHidden
+    ? ["--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+       "--disable-backgrounding-occluded-windows"]
+    : [];
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true, userDataDir, args, ignoreDefaultArgs, protocolTimeout: 60000,
+  });
+  return { browser, userDataDir };
+}
+
+module.exports = { serve, launch };
+
+// The game's page, once it has started (see started).
+async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+  await page.goto(url);
+  await started(page);
+  return page;
+}
+
+// The main window has come up, or a box or the page's notice came instead.
+function started(page) {
+  return page.waitForFunction(() => {
+    const main = document.querySelector('[data-form="Form1"]');
+    return (main && main.style.visibility !== "hidden") || document.querySelector(".messagebox") ||
+      !document.getElementById("notice").hidden;
+  }, { timeout: 20000 });
+}
+
+const game = {
+  // The text of a control of a window that is open.
+  text: (page, name, form = "Form1") => page.$eval(
+    `[data-form="${form}"] [data-name="${name}"]`, (e) => e.textContent),
+  // Waits until the control shows the text (the module takes the page's events in turn).
+  async waitText(page, name, text, form = "Form1") {
+    await page.waitForFunction((selector, wanted) => document.querySelector(selector)?.textContent === wanted,
+      { timeout: 10000 }, `[data-form="${form}"] [data-name="${name}"]`, text)
+      .catch(async () => assert.equal(await game.text(page, name, form), text));
+  },
+  enabled: (page, name) => page.$eval(
+    `[data-form="Form1"] [data-name="${name}"]`, (e) => !e.disabled),
+  focused: (page) => page.evaluate(() => document.activeElement?.dataset.name || ""),
+  // Presses the primary mouse button on a control and keeps it down until release().
+  async press(page, name, form = "Form1") {
+    const box = await (await page.$(`[data-form="${form}"] [data-name="${name}"]`)).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+  },
+  release: (page) => page.mouse.up(),
+  async click(page, name, form = "Form1") {
+    await game.press(page, name, form);
+    await game.release(page);
+  },
+  // The open message box on top: its title and text, waiting for one to open.
+  async box(page) {
+    await page.waitForSelector(".messagebox", { timeout: 10000 });
+    return page.$$eval(".messagebox", (boxes) => {
+      const e = boxes[boxes.length - 1];
+      return {
+        title: e.querySelector(".caption-text").textContent,
+        text: e.querySelector(".box-text").textContent,
+        buttons: [...e.querySelectorAll(".box-buttons button")].map((b) => b.textContent),
+      };
+    });
+  },
+  async answer(page, key) {
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => !document.querySelector(".messagebox"), { timeout: 10000 });
+  },
+  // Waits for the signal picture of a round and gives the number of pictures drawn before it.
+  async signal(page, after = 0) {
+    await page.waitForFunction((n) => setsunaPage.trace.pictures.slice(n)
+      .some((p) => p.file === "syoubu.BMP"), { polling: "raf", timeout: 15000 }, after);
+  },
+  drawn: (page) => page.evaluate(() => setsunaPage.trace.pictures.length),
+  notice: (page) => page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent)),
+  async menu(page, ...keys) {
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("m");
+    await page.keyboard.up("Alt");
+    for (const key of keys) await page.keyboard.press(key);
+  },
+};
+
+module.exports.openGame = openGame;
+module.exports.started = started;
+module.exports.game = game;
+
+// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS), read or
+// replaced from the page; "" when there is none.
+const storeDatabase = "/setsuna/store";
+const storeKey = "/setsuna/store/Data.ini";
+
+function storedDataIni(page) {
+  return page.evaluate((name, key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(name);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) return resolve("");
+      const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(key);
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
+      get.onerror = () => reject(get.error);
+    };
+  }), storeDatabase, storeKey);
+}
+
+function plantDataIni(page, text) {
+  return page.evaluate((name, key, text) => new Promise((resolve, reject) => {
+    const open = indexedDB.open(name);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const put = store.put({ timestamp: new Date(), mode: 0o100644,
+        contents: new TextEncoder().encode(text) }, key);
+      put.onsuccess = () => resolve();
+      put.onerror = () => reject(put.error);
+    };
+  }), storeDatabase, storeKey, text);
+}
+
+module.exports.storedDataIni = storedDataIni;
+module.exports.plantDataIni = plantDataIni;

@@ -1,0 +1,104 @@
+// Beyond the desktop: Data.ini exported as a download and imported as an upload, checked by the
+// game's own load; and two tabs of one origin, of which only one plays.
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { test, before, after } = require("node:test");
+const { serve, launch, openGame, started, game, storedDataIni } = require("./browser.js");
+
+const site = process.argv[2];
+const port = 18209;
+const url = `http://127.0.0.1:${port}/`;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-files-"));
+let server, browser;
+
+before(async () => {
+  server = await serve(site, port);
+  ({ browser } = await launch());
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+async function endedGame() {
+  const page = await openGame(browser, url);
+  await game.click(page, "caption-close");
+  await page.waitForSelector('#notice [data-name="export"]');
+  return page;
+}
+
+async function upload(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser(),
+    page.click('#notice [data-name="import"]')]);
+  await chooser.accept([file]);
+}
+
+test("the ended game exports the stored Data.ini as a download", async () => {
+  const page = await endedGame();
+  const downloads = path.join(work, "downloads");
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.click('#notice [data-name="export"]');
+  const exported = path.join(downloads, "Data.ini");
+  for (let i = 0; i < 100 && !fs.existsSync(exported); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  assert.equal(fs.readFileSync(exported, "utf8"), await storedDataIni(page));
+  assert.match(fs.readFileSync(exported, "utf8"), /asondakazu=1/);
+  await page.close();
+});
+
+test("an imported Data.ini that the game loads replaces the stored one", async () => {
+  const page = await endedGame();
+  const desktopFile = path.join(work, "from-the-desktop.ini");
+  const text = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8")
+    .replace("saikouti=0", "saikouti=42").replace("asondakazu=0", "asondakazu=7");
+  fs.writeFileSync(desktopFile, text);
+  await upload(page, desktopFile);
+  await page.waitForFunction(() => /読み込みました/.test(document.getElementById("notice").textContent));
+  await Promise.all([page.waitForNavigation(), page.click('#notice [data-name="again"]')]);
+  await started(page);
+  await game.waitText(page, "lblMax", "42");
+  await page.close();
+});
+
+test("a damaged upload gets the Data.ini report and the stored file stays", async () => {
+  const page = await endedGame();
+  const before = await storedDataIni(page);
+  const damaged = path.join(work, "damaged.ini");
+  fs.writeFileSync(damaged, "[Data]\nsaikouti=lots\n");
+  await upload(page, damaged);
+  const box = await game.box(page);
+  assert.deepEqual([box.title, box.text], ["エラー",
+    "Data.iniファイルが同じフォルダの中に無い、もしくは内容が不適当に変更されている恐れがあります。"]);
+  await page.screenshot({ path: `${process.env.SHOTS || "."}/web-import-refused.png` });
+  await game.answer(page, "Enter");
+  assert.equal(await storedDataIni(page), before);
+  await page.close();
+});
+
+test("a second tab says the game is played elsewhere, writes nothing, and plays once alone",
+  async () => {
+    const first = await openGame(browser, url);
+    const second = await openGame(browser, url);
+    assert.match(await game.notice(second), /別のタブで遊ばれています/);
+    // The first tab, hidden behind the second, has ended its session with its save.
+    await first.waitForFunction(() => !document.getElementById("notice").hidden);
+    const stored = await storedDataIni(first);
+    assert.equal(await second.$('[data-form="Form1"]'), null);
+    await second.screenshot({ path: `${process.env.SHOTS || "."}/web-second-tab.png` });
+    await second.reload();
+    await started(second);
+    assert.equal(await storedDataIni(first), stored);
+    await first.close();
+    await second.waitForSelector('[data-form="Form1"] [data-name="cmdStart"]', { visible: true });
+    assert.equal(await game.notice(second), "");
+    await second.close();
+  });

@@ -1,0 +1,121 @@
+// The statistics in the browser's storage: a session's save survives a reload, a browser
+// restart and a browser killed right after the save; a hidden page saves as a closed one does.
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { test, before, after } = require("node:test");
+const { serve, launch, openGame, started, game } = require("./browser.js");
+
+const site = process.argv[2];
+const port = 18202; // the origin, and so the storage, includes the port
+const url = `http://127.0.0.1:${port}/`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
+let server;
+
+before(async () => {
+  server = await serve(site, port);
+});
+
+after(() => {
+  server?.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+});
+
+// What the statistics window shows: times played and false starts; and the best ever.
+async function stored(page) {
+  await game.menu(page, "d");
+  await page.waitForSelector('[data-form="frmData"]');
+  const values = {
+    played: await game.text(page, "lblAsondakazu", "frmData"),
+    falseStarts: await game.text(page, "lblSikirikazu", "frmData"),
+    best: await game.text(page, "lblMax"),
+  };
+  await page.keyboard.press("Enter"); // its OK has the keyboard
+  await page.waitForFunction(() => !document.querySelector('[data-form="frmData"]'));
+  return values;
+}
+
+async function falseStart(page) {
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.activeElement?.dataset.name === "cmdKiru");
+  await page.keyboard.press("Enter");
+  await game.box(page);
+  await game.answer(page, "Enter");
+}
+
+// The close box of the main window: the save, then the page says the game has ended.
+async function closeGame(page) {
+  await game.click(page, "caption-close");
+  await page.waitForFunction(() => !document.getElementById("notice").hidden);
+}
+
+// A browser on the kept profile, closed however the steps end.
+async function withBrowser(options, steps) {
+  const { browser } = await launch({ profile, ...options });
+  try {
+    await steps(browser);
+  } finally {
+    await browser.close().catch(() => {});
+  }
+}
+
+// Each session counts one more play at its save.
+test("a session's save comes back after a reload and after a browser restart", async () => {
+  await withBrowser({}, async (browser) => {
+    const page = await openGame(browser, url);
+    assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
+    await falseStart(page);
+    await closeGame(page);
+    assert.match(await game.notice(page), /終了しました/);
+    await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
+
+    await page.reload();
+    await started(page);
+    assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
+    await closeGame(page);
+  });
+  await withBrowser({}, async (browser) => {
+    const page = await openGame(browser, url);
+    assert.deepEqual(await stored(page), { played: "2", falseStarts: "1", best: "0" });
+    await closeGame(page);
+  });
+});
+
+test("a browser killed right after the save keeps it", async () => {
+  await withBrowser({}, async (browser) => {
+    const page = await openGame(browser, url);
+    await falseStart(page);
+    await closeGame(page);
+    const exited = new Promise((resolve) => browser.process().once("exit", resolve));
+    browser.process().kill("SIGKILL");
+    await exited;
+  });
+  await withBrowser({}, async (browser) => {
+    const page = await openGame(browser, url);
+    assert.deepEqual(await stored(page), { played: "4", falseStarts: "2", best: "0" });
+    await closeGame(page);
+  });
+});
+
+test("a page hidden during a round saves, stops the round and offers a new start", async () => {
+  await withBrowser({ throttleHidden: true }, async (browser) => {
+    const page = await openGame(browser, url);
+    await page.keyboard.press("Enter"); // the round runs
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+    await page.bringToFront();
+    // Long past any signal time: a round still running would have shown its signal by now.
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    assert.ok(!(await page.evaluate(() => setsunaPage.trace.pictures.some(
+      (p) => p.file === "syoubu.BMP"))), "no signal after the page was hidden");
+    await page.click("#notice button");
+    await started(page);
+    // The hidden session counted its play: the save ran when the page was hidden.
+    assert.deepEqual(await stored(page), { played: "6", falseStarts: "2", best: "0" });
+    await closeGame(page);
+  });
+});

@@ -1,0 +1,114 @@
+// The desktop's reports in the page: a missing or unreadable picture and a damaged stored
+// Data.ini, each leaving the stored file as it was.
+"use strict";
+
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { test, after } = require("node:test");
+const { serve, launch, openGame, started, game, storedDataIni, plantDataIni } = require("./browser.js");
+
+const site = process.argv[2];
+const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
+const notAPicture = Buffer.from("BM this is no bitmap");
+const servers = [];
+let nextPort = 18205;
+
+after(() => servers.forEach((s) => s.close()));
+
+async function gameServed(options) {
+  const port = nextPort++;
+  servers.push(await serve(site, port, options));
+  return `http://127.0.0.1:${port}/`;
+}
+
+const missingReport = (file) => `画像ファイル${file}が見つかりません。` +
+  "画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。";
+
+async function ended(page) {
+  await page.waitForFunction(() => !document.getElementById("notice").hidden);
+  assert.equal(await page.$('[data-form="Form1"]'), null, "every window is gone");
+}
+
+test("a missing or unreadable picture gives the missing-picture report and ends the game",
+  async () => {
+    const cases = [
+      { name: "hajime.BMP missing at the start", serve: { hide: ["hajime.BMP"] },
+        file: "hajime.BMP", round: false },
+      { name: "syoubu.BMP unreadable at the signal", serve: { replace: { "syoubu.BMP": notAPicture } },
+        file: "syoubu.BMP", round: true },
+    ];
+    for (const c of cases) {
+      const { browser } = await launch();
+      try {
+        const page = await openGame(browser, await gameServed(c.serve));
+        if (c.round) await page.keyboard.press("Enter");
+        const box = await game.box(page);
+        assert.deepEqual([box.title, box.text, box.buttons], ["エラー", missingReport(c.file), ["OK"]],
+          c.name);
+        if (!c.round) {
+          assert.equal(await page.$eval('[data-form="Form1"]', (e) => getComputedStyle(e).visibility),
+            "hidden", "the main window never shows");
+          await page.screenshot({ path: `${process.env.SHOTS || "."}/web-missing-picture.png` });
+        }
+        await game.answer(page, "Enter");
+        await ended(page);
+        assert.equal(await storedDataIni(page), startingDataIni, c.name);
+      } finally {
+        await browser.close();
+      }
+    }
+  });
+
+test("an unreadable hajime.BMP stops the start-up quietly, leaving the built-in picture",
+  async () => {
+    const { browser } = await launch();
+    try {
+      const page = await openGame(browser, await gameServed({ replace: { "hajime.BMP": notAPicture } }));
+      await game.waitText(page, "lblMode", "もおど:");
+      assert.equal(await game.enabled(page, "cmdKiru"), true);
+      assert.equal(await page.$(".messagebox"), null);
+    } finally {
+      await browser.close();
+    }
+  });
+
+test("a damaged stored Data.ini gives the Data.ini report and stays as it was", async () => {
+  const damaged = "[Data]\nsaikouti=many\n";
+  const { browser } = await launch();
+  try {
+    const page = await openGame(browser, await gameServed());
+    await game.click(page, "caption-close");
+    await ended(page);
+    await plantDataIni(page, damaged);
+    await page.reload();
+    const box = await game.box(page);
+    assert.deepEqual([box.title, box.text], ["エラー",
+      "Data.iniファイルが同じフォルダの中に無い、もしくは内容が不適当に変更されている恐れがあります。"]);
+    await game.answer(page, "Enter");
+    await ended(page);
+    assert.equal(await storedDataIni(page), damaged);
+  } finally {
+    await browser.close();
+  }
+});
+
+test("a picture that fails at the signal is reported over a box the menu opened", async () => {
+  const { browser } = await launch();
+  try {
+    const page = await openGame(browser,
+      await gameServed({ replace: { "syoubu.BMP": notAPicture } }));
+    await page.keyboard.press("Enter"); // the round runs
+    await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
+    assert.equal((await game.box(page)).title, "モード変更の確認");
+    await page.waitForFunction(() => document.querySelectorAll(".messagebox").length === 2,
+      { timeout: 15000 });
+    const report = await game.box(page);
+    assert.deepEqual([report.title, report.text], ["エラー", missingReport("syoubu.BMP")]);
+    await page.keyboard.press("Enter");
+    await ended(page);
+    assert.equal(await storedDataIni(page), startingDataIni);
+  } finally {
+    await browser.close();
+  }
+});

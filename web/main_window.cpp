@@ -1,0 +1,252 @@
+#include "web/main_window.h"
+
+#include "forms/info_forms.h"
+#include "forms/main_form.h"
+#include "forms/menu.h"
+#include "forms/stats_form.h"
+#include "stats/statistics_window.h"
+#include "web/form_view.h"
+#include "web/picture_file.h"
+#include "web/storage.h"
+
+#include <chrono>
+
+namespace web {
+
+namespace {
+
+constexpr std::string_view picture = "imgSiai";
+constexpr std::string_view cmdStart = "cmdStart";
+constexpr std::string_view cmdKiru = "cmdKiru";
+
+constexpr std::string_view endedText = "刹那野の夕映えは終了しました。";
+
+// The page's wait is in whole milliseconds: rounded up, so that it never ends early by itself.
+int waitMilliseconds(duel::Instant left) {
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+} // namespace
+
+Form1::Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder)
+    : session_(*this, random, ini), programFolder_(std::move(programFolder)) {}
+
+void Form1::play() {
+    build();
+    session_.load(programFolder_);
+    settleFocus();
+    page::showWindow(window_);
+    page::fitViewport();
+    for (;;) {
+        handle(nextEvent(), Blocked::no);
+    }
+}
+
+void Form1::build() {
+    window_ = page::openWindow(forms::form1, page::WindowRole::main);
+    buildMenu();
+    for (const forms::Control& control : forms::form1Controls) {
+        page::addControl(window_, control);
+        if (control.slot != forms::Slot::none) {
+            texts_[control.slot] = std::string(control.text);
+        }
+    }
+    Bitmap builtIn;
+    if (readPictureFile(builtInPicturePath, builtIn) == duel::PictureShow::shown) {
+        page::drawPicture(window_, picture, builtIn);
+    }
+    // The start acts on the click; the strike on the way down, because a click's release comes
+    // some 100 ms later, about two ticks, which would be added to every reaction.
+    page::listenStart(cmdStart);
+    page::listenStrike(cmdKiru);
+}
+
+void Form1::buildMenu() {
+    const auto fill = [](auto& self, std::string_view parent,
+                         std::span<const forms::MenuEntry> entries) -> void {
+        for (const forms::MenuEntry& entry : entries) {
+            page::addMenuEntry(parent, entry.name, entry.caption, static_cast<int>(entry.command));
+            self(self, entry.name, entry.entries);
+        }
+    };
+    fill(fill, {}, forms::menuBar);
+}
+
+page::Event Form1::nextEvent() {
+    for (;;) {
+        int timeout = -1;
+        if (wake_) {
+            const duel::Instant now = page::now();
+            if (now >= *wake_ && !page::eventQueued()) {
+                return {page::EventKind::timeout, 0, 0, now};
+            }
+            timeout = std::max(0, waitMilliseconds(*wake_ - now));
+        }
+        const page::Event event = page::nextEvent(timeout);
+        // A timeout that came early loops round and waits again for the rest.
+        if (event.kind != page::EventKind::timeout) {
+            return event;
+        }
+    }
+}
+
+// While a modal window is up the main window takes no input; wake-ups and the end of the page
+// go on in every loop.
+void Form1::handle(const page::Event& event, Blocked blocked) {
+    switch (event.kind) {
+    case page::EventKind::timeout: // nextEvent gives it only once the wake-up is due
+        arm(session_.woken(page::now()));
+        return;
+    case page::EventKind::hidden:
+        endSession(duel::CloseBy::system);
+    case page::EventKind::answer:
+    case page::EventKind::windowClosed:
+        return;
+    case page::EventKind::start:
+    case page::EventKind::strike:
+    case page::EventKind::command:
+    case page::EventKind::close:
+        break;
+    }
+    if (blocked == Blocked::yes) {
+        return;
+    }
+    switch (event.kind) {
+    case page::EventKind::start:
+        arm(session_.startClicked(event.at));
+        break;
+    case page::EventKind::strike:
+        arm(session_.strikePressed(event.at));
+        break;
+    case page::EventKind::command:
+        arm(session_.command(static_cast<forms::Command>(event.arg)));
+        break;
+    case page::EventKind::close:
+        endSession(duel::CloseBy::player);
+    default:
+        break;
+    }
+}
+
+void Form1::setText(duel::Slot slot, const std::string& text) {
+    texts_[slot] = text;
+    for (const forms::Control& control : forms::form1Controls) {
+        if (control.slot == slot) {
+            page::setText(window_, control.name, text);
+        }
+    }
+}
+
+std::string Form1::text(duel::Slot slot) const {
+    return texts_.at(slot);
+}
+
+duel::PictureShow Form1::showPicture(const std::string& path) {
+    Bitmap bitmap;
+    const duel::PictureShow result = readPictureFile(path, bitmap);
+    if (result == duel::PictureShow::shown) {
+        traceSignal(path);
+        page::drawPicture(window_, picture, bitmap);
+    }
+    return result;
+}
+
+// The instant the running tick fell due, for the browser tests' measure of how soon its picture
+// reaches the screen.
+void Form1::traceSignal(const std::string& path) const {
+    const std::string file = path.substr(path.rfind('/') + 1);
+    for (const duel::RoundClock& clock : session_.game().clocks) {
+        if (clock.isOn()) {
+            page::tracePicture(file, clock.origin() + duel::dueTimeOfTick(clock.ticksRun()));
+            return;
+        }
+    }
+    page::tracePicture(file, std::nullopt);
+}
+
+std::int16_t Form1::messageBox(const std::string& text, const std::string& title,
+                               duel::BoxButtons buttons) {
+    const int box = page::openBox(text, title, forms::boxKind(buttons));
+    for (;;) {
+        const page::Event event = nextEvent();
+        if (event.kind == page::EventKind::answer && event.box == box) {
+            settleFocus();
+            return static_cast<std::int16_t>(event.arg);
+        }
+        handle(event, Blocked::yes);
+    }
+}
+
+void Form1::setEnabled(duel::Button button, bool enabled) {
+    (button == duel::Button::cmdStart ? startEnabled_ : kiruEnabled_) = enabled;
+    page::setEnabled(window_, button == duel::Button::cmdStart ? cmdStart : cmdKiru, enabled);
+    settleFocus();
+}
+
+// A keyboard player never needs the mouse: the focus follows the one button that can act,
+// "勝負！" between rounds and "見切ったぁ！" while a round runs.
+void Form1::settleFocus() {
+    if (kiruEnabled_ && !startEnabled_) {
+        page::setMainFocus(cmdKiru);
+    } else if (startEnabled_) {
+        page::setMainFocus(cmdStart);
+    }
+}
+
+void Form1::showStatistics(const stats::Counters& counters) {
+    if (page::raiseWindow(forms::frmData.name)) {
+        return;
+    }
+    const int window = renderForm(forms::frmData, page::WindowRole::beside);
+    for (const stats::ControlText& filled : stats::statisticsWindowTexts(counters)) {
+        page::setText(window, filled.control, filled.text);
+    }
+    page::showWindow(window);
+}
+
+void Form1::showInformation(forms::FormId form) {
+    switch (form) {
+    case forms::FormId::Form2: {
+        // The story blocks every other window until it closes; the round goes on meanwhile.
+        const int story = renderForm(forms::form2, page::WindowRole::modal);
+        page::showWindow(story);
+        for (;;) {
+            const page::Event event = nextEvent();
+            if (event.kind == page::EventKind::windowClosed && event.arg == story) {
+                settleFocus();
+                return;
+            }
+            handle(event, Blocked::yes);
+        }
+    }
+    case forms::FormId::frmKakusi:
+    case forms::FormId::frmAbout: {
+        const forms::Form& shown =
+            form == forms::FormId::frmAbout ? forms::frmAbout : forms::frmKakusi;
+        if (!page::raiseWindow(shown.name)) {
+            page::showWindow(renderForm(shown, page::WindowRole::beside));
+        }
+        return;
+    }
+    case forms::FormId::Form1:
+    case forms::FormId::frmData:
+        return;
+    }
+}
+
+// The save is in the browser's storage before the page says the game has ended. The save's own
+// fsync already writes the stored folder out (emscripten syncs IDBFS there under Asyncify); the
+// sync after it keeps that true whatever the file layer does.
+void Form1::endSession(duel::CloseBy by) {
+    session_.closeRequested(by);
+    keepStoredFiles();
+    page::showEnded(endedText);
+    page::halt();
+}
+
+void Form1::quit(int) {
+    page::showEnded(endedText);
+    page::halt();
+}
+
+} // namespace web

@@ -1,0 +1,262 @@
+#include "web/page.h"
+
+#include "duel/picture_files.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <emscripten.h>
+
+// The JavaScript halves; each calls the page object of site/page.js. Kept as written: the
+// formatter would split JavaScript's arrows.
+// clang-format off
+
+EM_JS(double, js_now, (), { return performance.now(); });
+EM_JS(int, js_queued, (), { return setsunaPage.queued(); });
+EM_ASYNC_JS(int, js_next_event, (int timeoutMs), {
+    return await setsunaPage.nextEvent(timeoutMs);
+});
+EM_JS(int, js_event_arg, (), { return setsunaPage.event().arg; });
+EM_JS(int, js_event_box, (), { return setsunaPage.event().box; });
+EM_JS(double, js_event_time, (), { return setsunaPage.event().time; });
+EM_JS(int, js_open_window,
+      (const char* name, const char* caption, int width, int height, int flags, int left, int top,
+       const char* okButton),
+      {
+          return setsunaPage.openWindow(UTF8ToString(name), UTF8ToString(caption), width, height,
+                                        flags, left, top, UTF8ToString(okButton));
+      });
+EM_JS(void, js_add_control,
+      (int window, const char* name, int kind, int left, int top, int width, int height,
+       const char* text, double fontPx, int bold, int align, const char* colour, int sunken,
+       int hidden, int takesClicks),
+      {
+          setsunaPage.addControl(window, UTF8ToString(name), kind, left, top, width, height,
+                                 UTF8ToString(text), fontPx, bold, align, UTF8ToString(colour),
+                                 sunken, hidden, takesClicks);
+      });
+EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
+EM_JS(int, js_raise_window, (const char* name), {
+    return setsunaPage.raiseWindow(UTF8ToString(name));
+});
+EM_JS(void, js_set_text, (int window, const char* control, const char* text), {
+    setsunaPage.setText(window, UTF8ToString(control), UTF8ToString(text));
+});
+EM_JS(void, js_draw_picture,
+      (int window, const char* control, const unsigned char* rgba, int width, int height), {
+          const pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4));
+          setsunaPage.drawPicture(window, UTF8ToString(control), pixels, width, height);
+      });
+EM_JS(void, js_show_icon, (int window, const char* control), {
+    setsunaPage.showIcon(window, UTF8ToString(control));
+});
+EM_JS(void, js_set_enabled, (int window, const char* control, int enabled), {
+    setsunaPage.setEnabled(window, UTF8ToString(control), enabled);
+});
+EM_JS(void, js_set_main_focus, (const char* control), {
+    setsunaPage.setMainFocus(UTF8ToString(control));
+});
+EM_JS(void, js_listen_start, (const char* control), {
+    setsunaPage.listenStart(UTF8ToString(control));
+});
+EM_JS(void, js_listen_strike, (const char* control), {
+    setsunaPage.listenStrike(UTF8ToString(control));
+});
+EM_JS(void, js_add_menu_entry,
+      (const char* parent, const char* name, const char* caption, int command), {
+          setsunaPage.addMenuEntry(UTF8ToString(parent), UTF8ToString(name),
+                                   UTF8ToString(caption), command);
+      });
+EM_JS(void, js_fit_viewport, (), { setsunaPage.fitViewport(); });
+EM_JS(int, js_open_box,
+      (const char* text, const char* title, int count, const char* caption1, int answer1,
+       const char* caption2, int answer2, int defaultAnswer, int escapeAnswer),
+      {
+          return setsunaPage.openBox(UTF8ToString(text), UTF8ToString(title), count,
+                                     UTF8ToString(caption1), answer1, UTF8ToString(caption2),
+                                     answer2, defaultAnswer, escapeAnswer);
+      });
+EM_JS(void, js_show_ended, (const char* message), {
+    setsunaPage.showEnded(UTF8ToString(message));
+});
+EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
+EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
+EM_ASYNC_JS(void, js_mount_storage, (const char* folder), {
+    await setsunaPage.mountStorage(FS, IDBFS, UTF8ToString(folder));
+});
+EM_ASYNC_JS(void, js_sync_storage, (), { await setsunaPage.syncStorage(FS); });
+EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names), {
+    await setsunaPage.fetchPictures(FS, UTF8ToString(folder), UTF8ToString(names).split("\n"));
+});
+EM_JS(void, js_trace_picture, (const char* file, double due), {
+    setsunaPage.tracePicture(UTF8ToString(file), due);
+});
+
+// clang-format on
+
+namespace web::page {
+
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+duel::Instant instantOf(double ms) {
+    return std::chrono::duration_cast<duel::Instant>(Milliseconds(ms));
+}
+
+std::string text(std::string_view view) {
+    return std::string(view);
+}
+
+int frameFlags(const forms::Form& form, WindowRole role) {
+    int flags = 0;
+    flags |= form.frame == forms::Frame::sizable ? 1 : 0;
+    flags |= form.minimizeButton ? 2 : 0;
+    flags |= form.maximizeButton ? 4 : 0;
+    flags |= form.programIcon ? 8 : 0;
+    flags |= role == WindowRole::modal ? 16 : 0;
+    flags |= form.placed ? 32 : 0;
+    flags |= form.okAnswersEnterAndEscape ? 64 : 0;
+    flags |= role == WindowRole::main ? 128 : 0;
+    return flags;
+}
+
+std::string cssColour(forms::Colour colour) {
+    const std::optional<forms::Rgb> rgb = forms::rgbOf(colour);
+    if (!rgb) {
+        return {};
+    }
+    return "rgb(" + std::to_string(rgb->red) + "," + std::to_string(rgb->green) + "," +
+           std::to_string(rgb->blue) + ")";
+}
+
+// Points at the usual 96 dots an inch, rounded to whole pixels as the desktop's fonts are.
+double fontPixels(const forms::Font& font) {
+    return static_cast<double>(static_cast<long>(font.points * 96.0 / 72.0 + 0.5));
+}
+
+} // namespace
+
+duel::Instant now() {
+    return instantOf(js_now());
+}
+
+bool eventQueued() {
+    return js_queued() != 0;
+}
+
+Event nextEvent(int timeoutMs) {
+    const auto kind = static_cast<EventKind>(js_next_event(timeoutMs));
+    return {kind, js_event_arg(), js_event_box(), instantOf(js_event_time())};
+}
+
+int openWindow(const forms::Form& form, WindowRole role) {
+    return js_open_window(text(form.name).c_str(), text(form.caption).c_str(),
+                          forms::pixels(form.clientWidth), forms::pixels(form.clientHeight),
+                          frameFlags(form, role), forms::pixels(form.placeLeft),
+                          forms::pixels(form.placeTop), text(form.okButton).c_str());
+}
+
+// A line ends where its twips end, so its width is that of the span.
+void addControl(int window, const forms::Control& control) {
+    const forms::Twips& place = control.place;
+    const int width = control.kind == forms::Kind::line
+                          ? forms::pixels(place.left + place.width) - forms::pixels(place.left)
+                          : forms::pixels(place.width);
+    const int height =
+        control.kind == forms::Kind::line ? place.height : forms::pixels(place.height);
+    js_add_control(window, text(control.name).c_str(), static_cast<int>(control.kind),
+                   forms::pixels(place.left), forms::pixels(place.top), width, height,
+                   text(control.text).c_str(), fontPixels(control.font), control.font.bold,
+                   static_cast<int>(control.align), cssColour(control.colour).c_str(),
+                   control.border == forms::Border::sunken, control.hidden, control.takesClicks);
+}
+
+void showWindow(int window) {
+    js_show_window(window);
+}
+
+bool raiseWindow(std::string_view formName) {
+    return js_raise_window(text(formName).c_str()) != 0;
+}
+
+void setText(int window, std::string_view control, const std::string& value) {
+    js_set_text(window, text(control).c_str(), value.c_str());
+}
+
+void drawPicture(int window, std::string_view control, const Bitmap& bitmap) {
+    js_draw_picture(window, text(control).c_str(), bitmap.rgba.data(), bitmap.width, bitmap.height);
+}
+
+void showIcon(int window, std::string_view control) {
+    js_show_icon(window, text(control).c_str());
+}
+
+void setEnabled(int window, std::string_view control, bool enabled) {
+    js_set_enabled(window, text(control).c_str(), enabled);
+}
+
+void setMainFocus(std::string_view control) {
+    js_set_main_focus(text(control).c_str());
+}
+
+void listenStart(std::string_view control) {
+    js_listen_start(text(control).c_str());
+}
+
+void listenStrike(std::string_view control) {
+    js_listen_strike(text(control).c_str());
+}
+
+void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
+                  int command) {
+    js_add_menu_entry(text(parent).c_str(), text(name).c_str(), text(caption).c_str(), command);
+}
+
+void fitViewport() {
+    js_fit_viewport();
+}
+
+int openBox(const std::string& message, const std::string& title, const forms::BoxKind& kind) {
+    const auto shown = kind.shown();
+    const forms::BoxButton& first = shown[0];
+    const forms::BoxButton& second = shown.size() > 1 ? shown[1] : shown[0];
+    return js_open_box(message.c_str(), title.c_str(), static_cast<int>(shown.size()),
+                       text(first.caption).c_str(), first.answer, text(second.caption).c_str(),
+                       second.answer, kind.defaultAnswer, kind.escapeAnswer.value_or(-1));
+}
+
+void showEnded(std::string_view message) {
+    js_show_ended(text(message).c_str());
+}
+
+void halt() {
+    js_halt();
+    std::abort();
+}
+
+void attach() {
+    js_attach();
+}
+
+void mountStorage(const std::string& folder) {
+    js_mount_storage(folder.c_str());
+}
+
+void syncStorage() {
+    js_sync_storage();
+}
+
+void fetchPictures(const std::string& folder) {
+    std::string names;
+    for (const std::string_view name : duel::pictureFiles) {
+        names += (names.empty() ? "" : "\n") + std::string(name);
+    }
+    js_fetch_pictures(folder.c_str(), names.c_str());
+}
+
+void tracePicture(std::string_view file, std::optional<duel::Instant> due) {
+    js_trace_picture(text(file).c_str(),
+                     due ? std::chrono::duration_cast<Milliseconds>(*due).count() : -1.0);
+}
+
+} // namespace web::page

@@ -1,0 +1,73 @@
+#pragma once
+
+// The module's calls into the page (site/page.js): windows and controls drawn into the DOM, the
+// page's events, the browser's storage. The page decides nothing; it draws and reports.
+
+#include "duel/round_clock.h"
+#include "forms/form.h"
+#include "forms/message_boxes.h"
+#include "web/bitmap.h"
+
+#include <string>
+#include <string_view>
+
+namespace web::page {
+
+enum class EventKind { timeout, start, strike, command, close, hidden, answer, windowClosed };
+
+struct Event {
+    EventKind kind;
+    int arg;          // the command, the answer or the closed window
+    int box;          // the box that was answered
+    duel::Instant at; // when it happened, on the steady clock
+};
+
+// The steady clock of the page (performance.now()), which the events' instants share.
+duel::Instant now();
+
+bool eventQueued();
+// The next event of the page, waiting for it up to timeoutMs (none: without end); a timeout
+// gives EventKind::timeout. Other events go on being queued while the module waits.
+Event nextEvent(int timeoutMs);
+
+enum class WindowRole { main, modal, beside };
+int openWindow(const forms::Form& form, WindowRole role);
+void addControl(int window, const forms::Control& control);
+void showWindow(int window);
+// Brings the open window of that name forward; false when none is open.
+bool raiseWindow(std::string_view formName);
+void setText(int window, std::string_view control, const std::string& text);
+void drawPicture(int window, std::string_view control, const Bitmap& bitmap);
+void showIcon(int window, std::string_view control);
+void setEnabled(int window, std::string_view control, bool enabled);
+// The main window's button that has the keyboard whenever no other window took it.
+void setMainFocus(std::string_view control);
+void listenStart(std::string_view control);
+void listenStrike(std::string_view control);
+// Command 0 opens the entries below it.
+void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
+                  int command);
+void fitViewport();
+
+// Shows the box and gives its number; the answer comes as an event.
+int openBox(const std::string& text, const std::string& title, const forms::BoxKind& kind);
+
+// Every window gone, and the message with a way to start again in their place.
+void showEnded(std::string_view message);
+// Nothing of the module runs any more; the page stays as it is.
+[[noreturn]] void halt();
+
+// Gives the page the module's file system, for the export and import of Data.ini.
+void attach();
+
+// The folder is kept in the browser's storage; its stored content is in place on return.
+void mountStorage(const std::string& folder);
+// Writes the folder's changes to the browser's storage; they are kept once this returns.
+void syncStorage();
+// The pictures that the site serves, into the program folder.
+void fetchPictures(const std::string& folder);
+// For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
+// a tick).
+void tracePicture(std::string_view file, std::optional<duel::Instant> due);
+
+} // namespace web::page

@@ -1,0 +1,466 @@
+// The page side of the browser front end: DOM primitives that the module's window code calls,
+// and one queue of the page's events that the module drains. The module decides everything of
+// the game; the page only draws what it is told and reports what the player did. This file
+// holds the windows, their controls and the boxes; menu.js the menu bar; life.js the page's
+// start and end, its storage and the tab that plays.
+"use strict";
+
+const setsunaPage = (() => {
+  const desktop = () => document.getElementById("desktop");
+  const windows = new Map(); // handle -> {element, client, form, modal, controls}
+  let nextHandle = 1;
+  let mainHandle = 0;
+  let mainFocus = null; // the main window's button that has the keyboard
+  const modalStack = []; // open boxes and the story, the top one takes the input
+  let cascade = 0;
+
+  // The page's events, in the order they happened, for the module's loop.
+  const queue = [];
+  let waiting = null; // resolves the module's wait
+  let current = { kind: 0, arg: 0, box: 0, time: 0 };
+  const EVENT = {
+    timeout: 0, start: 1, strike: 2, command: 3, close: 4, hidden: 5, answer: 6,
+    windowClosed: 7,
+  };
+
+  function post(kind, arg = 0, box = 0, time = performance.now()) {
+    queue.push({ kind, arg, box, time });
+    if (waiting) {
+      const resolve = waiting;
+      waiting = null;
+      resolve();
+    }
+  }
+
+  // Resolves with the next event's kind; the timeout's delay is rounded up by the module.
+  function nextEvent(timeoutMs) {
+    const take = () => {
+      current = queue.shift();
+      return current.kind;
+    };
+    if (queue.length > 0) return Promise.resolve(take());
+    return new Promise((resolve) => {
+      let timer = 0;
+      if (timeoutMs >= 0) {
+        timer = setTimeout(() => {
+          waiting = null;
+          current = { kind: EVENT.timeout, arg: 0, box: 0, time: performance.now() };
+          resolve(EVENT.timeout);
+        }, timeoutMs);
+      }
+      waiting = () => {
+        clearTimeout(timer);
+        resolve(take());
+      };
+    });
+  }
+
+  // "いろいろめにゅ～(&M)" -> the caption with its mnemonic underlined, and the mnemonic's key.
+  function captionWithMnemonic(caption) {
+    const span = document.createElement("span");
+    const at = caption.indexOf("&");
+    if (at < 0 || at + 1 >= caption.length) {
+      span.textContent = caption;
+      return { span, key: "" };
+    }
+    span.append(caption.slice(0, at));
+    const u = document.createElement("u");
+    u.textContent = caption[at + 1];
+    span.append(u, caption.slice(at + 2));
+    return { span, key: caption[at + 1].toLowerCase() };
+  }
+
+  function titleBar(caption, withIcon, closeEnabled, onClose, extraButtons) {
+    const bar = document.createElement("div");
+    bar.className = "caption";
+    if (withIcon) {
+      const icon = document.createElement("img");
+      icon.src = "icon.png";
+      icon.alt = "";
+      icon.className = "caption-icon";
+      bar.append(icon);
+    }
+    const title = document.createElement("span");
+    title.className = "caption-text";
+    title.textContent = caption;
+    bar.append(title);
+    const buttons = document.createElement("span");
+    buttons.className = "caption-buttons";
+    for (const glyph of extraButtons) {
+      const b = document.createElement("span");
+      b.className = "caption-button inert";
+      b.textContent = glyph;
+      buttons.append(b);
+    }
+    const close = document.createElement("button");
+    close.className = "caption-button close";
+    close.dataset.name = "caption-close";
+    close.textContent = "×";
+    close.tabIndex = -1;
+    close.setAttribute("aria-label", "閉じる");
+    close.disabled = !closeEnabled;
+    close.addEventListener("click", onClose);
+    buttons.append(close);
+    bar.append(buttons);
+    return bar;
+  }
+
+  function topModal() {
+    return modalStack.length ? modalStack[modalStack.length - 1] : null;
+  }
+
+  // The keyboard goes to the top box, else to where the player left it, else the main window.
+  function settleFocus() {
+    const top = topModal();
+    if (top) {
+      if (!top.element.contains(document.activeElement)) top.focus.focus();
+      return;
+    }
+    const active = document.activeElement;
+    const inOtherWindow = active && active !== document.body &&
+      !windows.get(mainHandle)?.element.contains(active);
+    if (mainFocus && !inOtherWindow) mainFocus.focus();
+  }
+
+  // The keyboard never leaves the top box for a window behind it.
+  document.addEventListener("focusin", (e) => {
+    const top = topModal();
+    if (top && !top.element.contains(e.target)) top.focus.focus();
+  });
+
+  function pushModal(element, focus) {
+    const veil = document.createElement("div");
+    veil.className = "veil";
+    // A click beside the box leaves the keyboard in the box, as on the desktop.
+    veil.addEventListener("mousedown", (e) => e.preventDefault());
+    desktop().append(veil);
+    modalStack.push({ element, focus, veil });
+    element.style.zIndex = String(100 + modalStack.length * 2);
+    veil.style.zIndex = String(99 + modalStack.length * 2);
+  }
+
+  function popModal(element) {
+    const at = modalStack.findIndex((m) => m.element === element);
+    if (at >= 0) {
+      modalStack[at].veil.remove();
+      modalStack.splice(at, 1);
+    }
+    element.remove();
+    settleFocus();
+  }
+
+  function openWindow(name, caption, width, height, flags, placeLeft, placeTop, okButton) {
+    const sizable = flags & 1, minimize = flags & 2, maximize = flags & 4, icon = flags & 8;
+    const modal = flags & 16, placed = flags & 32, okEnterEscape = flags & 64, main = flags & 128;
+    const handle = nextHandle++;
+    const element = document.createElement("div");
+    element.className = "window" + (sizable ? " sizable" : " fixed");
+    element.dataset.form = name;
+    element.style.visibility = "hidden"; // until the module has filled it
+    element.setAttribute("role", main ? "main" : "dialog");
+    element.setAttribute("aria-label", caption);
+    const closeWindow = () => {
+      if (main) post(EVENT.close);
+      else closeHandle(handle);
+    };
+    const extra = [];
+    if (minimize) extra.push("_");
+    if (maximize) extra.push("□");
+    element.append(titleBar(caption, icon, true, closeWindow, extra));
+    const client = document.createElement("div");
+    client.className = "client";
+    client.style.width = width + "px";
+    client.style.height = height + "px";
+    element.append(client);
+    if (main) {
+      element.classList.add("main");
+    } else if (placed) {
+      element.style.left = placeLeft + "px";
+      element.style.top = placeTop + "px";
+    } else {
+      const main = windows.get(mainHandle)?.element;
+      const origin = main ? main.offsetLeft + 40 : 40;
+      element.style.left = origin + 24 * cascade + "px";
+      element.style.top = 40 + 24 * cascade + "px";
+      cascade = (cascade + 1) % 6;
+    }
+    const record = { element, client, name, modal, controls: new Map(), okButton, okEnterEscape };
+    windows.set(handle, record);
+    if (main) mainHandle = handle;
+    element.addEventListener("keydown", (e) => windowKey(record, handle, e));
+    // A click on a window's face leaves the keyboard on its button, as on the desktop.
+    element.addEventListener("mousedown", (e) => {
+      if (!e.target.closest("button, .menu-item")) e.preventDefault();
+    });
+    element.addEventListener("pointerdown", () => {
+      if (!modal && !main) raise(record);
+    });
+    desktop().append(element);
+    return handle;
+  }
+
+  function raise(record) {
+    if (record.modal || topModal()) return;
+    let highest = 10;
+    for (const w of windows.values()) {
+      if (!w.modal) highest = Math.max(highest, Number(w.element.style.zIndex || 10));
+    }
+    record.element.style.zIndex = String(highest + 1);
+  }
+
+  // Shows a window the module made, with the keyboard on its OK button.
+  function showWindow(handle) {
+    const record = windows.get(handle);
+    record.element.style.visibility = "";
+    const ok = record.controls.get(record.okButton);
+    if (record.modal) pushModal(record.element, ok || record.element);
+    else raise(record);
+    if (handle === mainHandle) {
+      settleFocus();
+      performance.mark("main-window-shown");
+    } else if (ok) ok.focus();
+  }
+
+  function raiseWindow(name) {
+    for (const [handle, record] of windows) {
+      if (record.name === name && handle !== mainHandle) {
+        raise(record);
+        const ok = record.controls.get(record.okButton);
+        if (ok) ok.focus();
+        return 1;
+      }
+    }
+    return 0;
+  }
+
+  function closeHandle(handle) {
+    const record = windows.get(handle);
+    if (!record) return;
+    windows.delete(handle);
+    if (record.modal) popModal(record.element);
+    else {
+      record.element.remove();
+      settleFocus();
+    }
+    post(EVENT.windowClosed, handle);
+  }
+
+  // Enter and Escape as the window's table says; a plain button clicks on Enter by itself.
+  function windowKey(record, handle, e) {
+    if (handle === mainHandle) return;
+    if (record.okEnterEscape && (e.key === "Enter" || e.key === "Escape")) {
+      e.preventDefault();
+      closeHandle(handle);
+    }
+  }
+
+  const KIND = { label: 0, button: 1, picture: 2, line: 3 };
+  const ALIGN = ["left", "center", "right"];
+
+  function addControl(handle, name, kind, left, top, width, height, text, fontPx, bold, align,
+                      colour, sunken, hidden, takesClicks) {
+    const record = windows.get(handle);
+    let element;
+    if (kind === KIND.button) {
+      element = document.createElement("button");
+      element.type = "button";
+      element.className = "button";
+      element.textContent = text;
+      if (name === record.okButton && handle !== mainHandle) {
+        element.addEventListener("click", () => closeHandle(handle));
+      }
+    } else if (kind === KIND.picture) {
+      element = document.createElement("div");
+      element.className = "picture" + (sunken ? " sunken" : "");
+    } else if (kind === KIND.line) {
+      element = document.createElement("div");
+      element.className = "line";
+      height = Math.max(height, 1);
+    } else {
+      element = document.createElement("div");
+      element.className = "label";
+      element.textContent = text;
+      element.style.textAlign = ALIGN[align];
+    }
+    element.dataset.name = name;
+    element.style.left = left + "px";
+    element.style.top = top + "px";
+    element.style.width = width + "px";
+    element.style.height = height + "px";
+    if (kind !== KIND.line) element.style.fontSize = fontPx + "px";
+    if (bold) element.style.fontWeight = "bold";
+    if (kind === KIND.line) element.style.background = colour || "currentColor";
+    else if (colour) element.style.color = colour;
+    if (hidden) element.hidden = true;
+    if (!takesClicks) element.style.pointerEvents = "none";
+    record.client.append(element);
+    record.controls.set(name, element);
+  }
+
+  function control(handle, name) {
+    return windows.get(handle).controls.get(name);
+  }
+
+  function setText(handle, name, text) {
+    control(handle, name).textContent = text;
+  }
+
+  // The picture area takes the size of the picture, as the desktop's does. The pixels come as
+  // RGBA rows, top row first.
+  function drawPicture(handle, name, pixels, width, height) {
+    const area = control(handle, name);
+    let canvas = area.querySelector("canvas");
+    if (!canvas) {
+      canvas = document.createElement("canvas");
+      area.append(canvas);
+    }
+    canvas.width = width;
+    canvas.height = height;
+    if (!area.classList.contains("sunken")) {
+      area.style.width = width + "px";
+      area.style.height = height + "px";
+    }
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    const drawnAt = performance.now();
+    const { file, due } = pending;
+    requestAnimationFrame((frame) => trace.pictures.push({ file, due, drawnAt, frame }));
+  }
+
+  function showIcon(handle, name) {
+    const img = document.createElement("img");
+    img.src = "icon.png";
+    img.alt = "";
+    control(handle, name).append(img);
+  }
+
+  function setEnabled(handle, name, enabled) {
+    control(handle, name).disabled = !enabled;
+  }
+
+  function setMainFocus(name) {
+    mainFocus = control(mainHandle, name);
+    settleFocus();
+  }
+
+  // The strike counts when the button goes down, by any device: a pointer (mouse button,
+  // finger, pen) or Space / Enter without repeat while it has the keyboard.
+  function listenStrike(name) {
+    const button = control(mainHandle, name);
+    button.addEventListener("pointerdown", (e) => {
+      if (e.button !== 0 || button.disabled || topModal()) return;
+      e.preventDefault(); // keeps the focus where the module put it, and no text selection
+      post(EVENT.strike, 0, 0, e.timeStamp);
+    });
+    button.addEventListener("keydown", (e) => {
+      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) {
+        post(EVENT.strike, 0, 0, e.timeStamp);
+      }
+      if (e.key === " " || e.key === "Enter") e.preventDefault();
+    });
+    button.addEventListener("click", (e) => e.preventDefault());
+  }
+
+  function listenStart(name) {
+    const button = control(mainHandle, name);
+    button.addEventListener("click", (e) => {
+      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, e.timeStamp);
+    });
+  }
+
+  // A message box: the kind's buttons from the module, the default one with the keyboard;
+  // Escape and the close box give the kind's escape answer, where it has one.
+  let nextBox = 1;
+  function openBox(text, title, count, caption1, answer1, caption2, answer2, defaultAnswer,
+                   escapeAnswer) {
+    const box = nextBox++;
+    const element = document.createElement("div");
+    element.className = "window messagebox";
+    element.setAttribute("role", "alertdialog");
+    element.setAttribute("aria-label", title);
+    element.dataset.box = String(box);
+    const answer = (value) => {
+      popModal(element);
+      post(EVENT.answer, value, box);
+    };
+    element.append(titleBar(title, false, escapeAnswer >= 0, () => answer(escapeAnswer), []));
+    const body = document.createElement("div");
+    body.className = "box-text";
+    body.textContent = text;
+    element.append(body);
+    const row = document.createElement("div");
+    row.className = "box-buttons";
+    const mnemonics = new Map();
+    let focus = null;
+    const buttons = [[caption1, answer1], [caption2, answer2]].slice(0, count);
+    for (const [caption, value] of buttons) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "button";
+      const { span, key } = captionWithMnemonic(caption);
+      button.append(span);
+      if (key) mnemonics.set(key, value);
+      button.addEventListener("click", () => answer(value));
+      row.append(button);
+      if (value === defaultAnswer) focus = button;
+    }
+    element.append(row);
+    element.addEventListener("keydown", (e) => {
+      if (e.key === "Escape" && escapeAnswer >= 0) answer(escapeAnswer);
+      else if (e.key === "Tab") {
+        const all = [...row.querySelectorAll("button")];
+        const at = all.indexOf(document.activeElement);
+        all[(at + (e.shiftKey ? all.length - 1 : 1)) % all.length].focus();
+      } else if (mnemonics.has(e.key.toLowerCase())) answer(mnemonics.get(e.key.toLowerCase()));
+      else return;
+      e.preventDefault();
+      e.stopPropagation();
+    });
+    desktop().append(element);
+    pushModal(element, focus);
+    setsunaPage.closeMenus();
+    focus.focus();
+    return box;
+  }
+
+  // The page's scale: the window fits a small screen with its proportions kept.
+  function fitViewport() {
+    const main = windows.get(mainHandle)?.element;
+    if (!main) return;
+    const margin = 8;
+    const width = main.offsetWidth + 2 * margin, height = main.offsetHeight + 2 * margin;
+    const viewport = window.visualViewport || { width: innerWidth, height: innerHeight };
+    const small = viewport.width < 600 || viewport.height < 480;
+    const scale = small ? Math.min(viewport.width / width, viewport.height / height) : 1;
+    desktop().style.transform = scale === 1 ? "" : `scale(${scale})`;
+    // The scaled desktop still covers the viewport exactly, so boxes centre on the screen.
+    desktop().style.width = desktop().style.height = `${100 / scale}%`;
+    desktop().dataset.scale = String(scale);
+  }
+  window.addEventListener("resize", fitViewport);
+
+  // For the browser tests: the instants the pictures reached the screen.
+  const trace = { pictures: [] };
+  let pending = { file: "", due: -1 };
+  function tracePicture(file, due) {
+    pending = { file, due };
+  }
+
+  // Every window and box gone, for the end of the game.
+  function removeAllWindows() {
+    for (const record of windows.values()) record.element.remove();
+    windows.clear();
+    for (const m of modalStack) {
+      m.veil.remove();
+      m.element.remove();
+    }
+    modalStack.length = 0;
+  }
+
+  return {
+    EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
+    showWindow, raiseWindow, closeHandle, addControl, setText, drawPicture, showIcon,
+    setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
+    tracePicture, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
+    mainWindow: () => windows.get(mainHandle),
+  };
+})();
