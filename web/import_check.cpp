@@ -5,7 +5,6 @@
 #include "web/page.h"
 
 #include <emscripten.h>
-#include <map>
 
 namespace web {
 
@@ -17,11 +16,7 @@ struct LoadRefused {};
 // page, and ends the check instead of the program.
 class CheckingWindow final : public duel::FrontEnd {
   public:
-    void setText(duel::Slot slot, const std::string& text) override { texts_[slot] = text; }
-    std::string text(duel::Slot slot) const override {
-        const auto found = texts_.find(slot);
-        return found == texts_.end() ? std::string() : found->second;
-    }
+    void setText(duel::Slot, const std::string&) override {}
     duel::PictureShow showPicture(const std::string&) override { return duel::PictureShow::shown; }
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             duel::BoxButtons buttons) override {
@@ -30,14 +25,13 @@ class CheckingWindow final : public duel::FrontEnd {
         return kind.defaultAnswer;
     }
     void setEnabled(duel::Button, bool) override {}
-    void showStatistics(const stats::Counters&) override {}
-    void showInformation(forms::FormId) override {}
+    void focusOn(duel::Button) override {}
+    void showStatistics(const std::vector<forms::ControlText>&) override {}
+    void showInformation(forms::Information) override {}
+    void closeBlockingWindows() override {}
 
   protected:
     void quit(int) override { throw LoadRefused{}; }
-
-  private:
-    std::map<duel::Slot, std::string> texts_;
 };
 
 } // namespace

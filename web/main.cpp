@@ -1,5 +1,3 @@
-#include "duel/random_source.h"
-#include "stats/counters.h"
 #include "web/main_window.h"
 #include "web/page.h"
 #include "web/storage.h"
@@ -9,8 +7,6 @@ int main() {
     const std::string programFolder = "/setsuna/";
     web::page::attach();
     web::prepareProgramFolder(programFolder);
-    stats::Counters ini;
-    duel::ClockSeededRandom random;
-    web::Form1 form(ini, random, programFolder);
+    web::Form1 form(programFolder);
     form.play();
 }

@@ -4,7 +4,6 @@
 #include "forms/main_form.h"
 #include "forms/menu.h"
 #include "forms/stats_form.h"
-#include "stats/statistics_window.h"
 #include "web/form_view.h"
 #include "web/picture_file.h"
 #include "web/storage.h"
@@ -28,13 +27,12 @@ int waitMilliseconds(duel::Instant left) {
 
 } // namespace
 
-Form1::Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder)
-    : session_(*this, random, ini), programFolder_(std::move(programFolder)) {}
+Form1::Form1(std::string programFolder)
+    : session_(*this), programFolder_(std::move(programFolder)) {}
 
 void Form1::play() {
     build();
     session_.load(programFolder_);
-    settleFocus();
     page::showWindow(window_);
     page::fitViewport();
     for (;;) {
@@ -47,9 +45,6 @@ void Form1::build() {
     buildMenu();
     for (const forms::Control& control : forms::form1Controls) {
         page::addControl(window_, control);
-        if (control.slot != forms::Slot::none) {
-            texts_[control.slot] = std::string(control.text);
-        }
     }
     Bitmap builtIn;
     if (readPictureFile(builtInPicturePath, builtIn) == duel::PictureShow::shown) {
@@ -72,33 +67,22 @@ void Form1::buildMenu() {
     fill(fill, {}, forms::menuBar);
 }
 
+// An early wake-up is the core's to answer: it asks for the same instant again.
 page::Event Form1::nextEvent() {
-    for (;;) {
-        int timeout = -1;
-        if (wake_) {
-            const duel::Instant now = page::now();
-            if (now >= *wake_ && !page::eventQueued()) {
-                return {page::EventKind::timeout, 0, 0, now};
-            }
-            timeout = std::max(0, waitMilliseconds(*wake_ - now));
-        }
-        const page::Event event = page::nextEvent(timeout);
-        // A timeout that came early loops round and waits again for the rest.
-        if (event.kind != page::EventKind::timeout) {
-            return event;
-        }
-    }
+    const int timeout = wake_ ? std::max(0, waitMilliseconds(*wake_ - page::now())) : -1;
+    return page::nextEvent(timeout);
 }
 
 // While a modal window is up the main window takes no input; wake-ups and the end of the page
 // go on in every loop.
 void Form1::handle(const page::Event& event, Blocked blocked) {
     switch (event.kind) {
-    case page::EventKind::timeout: // nextEvent gives it only once the wake-up is due
+    case page::EventKind::timeout:
         arm(session_.woken(page::now()));
         return;
     case page::EventKind::hidden:
-        endSession(duel::CloseBy::system);
+        session_.systemEnds();
+        return;
     case page::EventKind::answer:
     case page::EventKind::windowClosed:
         return;
@@ -122,23 +106,19 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         arm(session_.command(static_cast<forms::Command>(event.arg)));
         break;
     case page::EventKind::close:
-        endSession(duel::CloseBy::player);
+        session_.closeRequested(duel::CloseBy::player);
+        quit(0);
     default:
         break;
     }
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    texts_[slot] = text;
     for (const forms::Control& control : forms::form1Controls) {
         if (control.slot == slot) {
             page::setText(window_, control.name, text);
         }
     }
-}
-
-std::string Form1::text(duel::Slot slot) const {
-    return texts_.at(slot);
 }
 
 duel::PictureShow Form1::showPicture(const std::string& path) {
@@ -170,7 +150,7 @@ std::int16_t Form1::messageBox(const std::string& text, const std::string& title
     for (;;) {
         const page::Event event = nextEvent();
         if (event.kind == page::EventKind::answer && event.box == box) {
-            settleFocus();
+            restoreFocus();
             return static_cast<std::int16_t>(event.arg);
         }
         handle(event, Blocked::yes);
@@ -178,73 +158,64 @@ std::int16_t Form1::messageBox(const std::string& text, const std::string& title
 }
 
 void Form1::setEnabled(duel::Button button, bool enabled) {
-    (button == duel::Button::cmdStart ? startEnabled_ : kiruEnabled_) = enabled;
     page::setEnabled(window_, button == duel::Button::cmdStart ? cmdStart : cmdKiru, enabled);
-    settleFocus();
 }
 
-// A keyboard player never needs the mouse: the focus follows the one button that can act,
-// "勝負！" between rounds and "見切ったぁ！" while a round runs.
-void Form1::settleFocus() {
-    if (kiruEnabled_ && !startEnabled_) {
-        page::setMainFocus(cmdKiru);
-    } else if (startEnabled_) {
-        page::setMainFocus(cmdStart);
-    }
+void Form1::focusOn(duel::Button button) {
+    focused_ = button;
+    restoreFocus();
 }
 
-void Form1::showStatistics(const stats::Counters& counters) {
+void Form1::restoreFocus() {
+    page::setMainFocus(focused_ == duel::Button::cmdStart ? cmdStart : cmdKiru);
+}
+
+void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
     if (page::raiseWindow(forms::frmData.name)) {
         return;
     }
     const int window = renderForm(forms::frmData, page::WindowRole::beside);
-    for (const stats::ControlText& filled : stats::statisticsWindowTexts(counters)) {
+    for (const forms::ControlText& filled : texts) {
         page::setText(window, filled.control, filled.text);
     }
     page::showWindow(window);
 }
 
-void Form1::showInformation(forms::FormId form) {
-    switch (form) {
-    case forms::FormId::Form2: {
+void Form1::showInformation(forms::Information window) {
+    switch (window) {
+    case forms::Information::story: {
         // The story blocks every other window until it closes; the round goes on meanwhile.
         const int story = renderForm(forms::form2, page::WindowRole::modal);
         page::showWindow(story);
         for (;;) {
             const page::Event event = nextEvent();
             if (event.kind == page::EventKind::windowClosed && event.arg == story) {
-                settleFocus();
+                restoreFocus();
                 return;
             }
             handle(event, Blocked::yes);
         }
     }
-    case forms::FormId::frmKakusi:
-    case forms::FormId::frmAbout: {
-        const forms::Form& shown =
-            form == forms::FormId::frmAbout ? forms::frmAbout : forms::frmKakusi;
+    case forms::Information::note:
+    case forms::Information::version: {
+        const forms::Form& shown = forms::informationForm(window);
         if (!page::raiseWindow(shown.name)) {
             page::showWindow(renderForm(shown, page::WindowRole::beside));
         }
         return;
     }
-    case forms::FormId::Form1:
-    case forms::FormId::frmData:
-        return;
     }
 }
 
-// The save is in the browser's storage before the page says the game has ended. The save's own
-// fsync already writes the stored folder out (emscripten syncs IDBFS there under Asyncify); the
-// sync after it keeps that true whatever the file layer does.
-void Form1::endSession(duel::CloseBy by) {
-    session_.closeRequested(by);
-    keepStoredFiles();
-    page::showEnded(endedText);
-    page::halt();
+void Form1::closeBlockingWindows() {
+    page::closeBlocking();
 }
 
+// Every end, with a save or without one, leaves the storage written out before the page says the
+// game has ended. The save's own fsync already writes the stored folder out (emscripten syncs
+// IDBFS there under Asyncify); the sync here keeps that true whatever the file layer does.
 void Form1::quit(int) {
+    keepStoredFiles();
     page::showEnded(endedText);
     page::halt();
 }

@@ -3,8 +3,8 @@
 #include "duel/session.h"
 #include "web/page.h"
 
-#include <map>
 #include <string>
+#include <vector>
 
 namespace web {
 
@@ -15,19 +15,20 @@ namespace web {
 // modal loops do, so the round's wake-ups go on meanwhile.
 class Form1 : public duel::FrontEnd {
   public:
-    Form1(stats::Counters& ini, duel::RandomSource& random, std::string programFolder);
+    explicit Form1(std::string programFolder);
 
     // The start-up, then the page's events until the game ends; never returns.
     [[noreturn]] void play();
 
     void setText(duel::Slot slot, const std::string& text) override;
-    std::string text(duel::Slot slot) const override;
     duel::PictureShow showPicture(const std::string& path) override;
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             duel::BoxButtons buttons) override;
     void setEnabled(duel::Button button, bool enabled) override;
-    void showStatistics(const stats::Counters& counters) override;
-    void showInformation(forms::FormId form) override;
+    void focusOn(duel::Button button) override;
+    void showStatistics(const std::vector<forms::ControlText>& texts) override;
+    void showInformation(forms::Information window) override;
+    void closeBlockingWindows() override;
 
   protected:
     void quit(int exitCode) override;
@@ -40,17 +41,15 @@ class Form1 : public duel::FrontEnd {
     page::Event nextEvent();
     void handle(const page::Event& event, Blocked blocked);
     void arm(duel::Wake wake) { wake_ = wake; }
-    void settleFocus();
-    [[noreturn]] void endSession(duel::CloseBy by);
+    // A closed box or story gives the keyboard back to the button the core last named.
+    void restoreFocus();
     void traceSignal(const std::string& path) const;
 
     duel::Session session_;
     std::string programFolder_;
     int window_ = 0;
     duel::Wake wake_;
-    std::map<duel::Slot, std::string> texts_;
-    bool kiruEnabled_ = true;
-    bool startEnabled_ = true;
+    duel::Button focused_ = duel::Button::cmdStart;
 };
 
 } // namespace web

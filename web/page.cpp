@@ -75,6 +75,7 @@ EM_JS(int, js_open_box,
                                      UTF8ToString(caption1), answer1, UTF8ToString(caption2),
                                      answer2, defaultAnswer, escapeAnswer);
       });
+EM_JS(void, js_close_blocking, (), { setsunaPage.closeBlocking(); });
 EM_JS(void, js_show_ended, (const char* message), {
     setsunaPage.showEnded(UTF8ToString(message));
 });
@@ -223,6 +224,10 @@ int openBox(const std::string& message, const std::string& title, const forms::B
     return js_open_box(message.c_str(), title.c_str(), static_cast<int>(shown.size()),
                        text(first.caption).c_str(), first.answer, text(second.caption).c_str(),
                        second.answer, kind.defaultAnswer, kind.escapeAnswer.value_or(-1));
+}
+
+void closeBlocking() {
+    js_close_blocking();
 }
 
 void showEnded(std::string_view message) {

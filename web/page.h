@@ -51,6 +51,8 @@ void fitViewport();
 
 // Shows the box and gives its number; the answer comes as an event.
 int openBox(const std::string& text, const std::string& title, const forms::BoxKind& kind);
+// Closes every open box and the story; each one's loop then sees its answer or its close.
+void closeBlocking();
 
 // Every window gone, and the message with a way to start again in their place.
 void showEnded(std::string_view message);

@@ -191,6 +191,9 @@ TEST(profile_write, a_save_removes_the_temporary_files_of_killed_saves) {
 }
 
 TEST(profile_write, a_temporary_file_that_a_running_save_holds_is_kept) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page is one process, and one tab plays: no other save can be running";
+#endif
     const TempFolder folder;
     folder.write("Data.ini", "[Data]\r\nWins=1\r\n");
     const std::string held(staleTemporaries[0]);

@@ -12,7 +12,7 @@ const site = process.argv[2];
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
 const servers = [];
-let nextPort = 18205;
+let nextPort = 18220; // a range of its own: the other browser tests run beside it
 
 after(() => servers.forEach((s) => s.close()));
 

@@ -233,6 +233,21 @@ const setsunaPage = (() => {
     return 0;
   }
 
+  // The system ends the game: every open box and the story close at once, each returning to the
+  // step that opened it (the core answers those boxes itself).
+  function closeBlocking() {
+    for (const { element } of [...modalStack].reverse()) {
+      if (element.dataset.box) {
+        popModal(element);
+        post(EVENT.answer, 0, Number(element.dataset.box));
+        continue;
+      }
+      for (const [handle, record] of windows) {
+        if (record.element === element) closeHandle(handle);
+      }
+    }
+  }
+
   function closeHandle(handle) {
     const record = windows.get(handle);
     if (!record) return;
@@ -458,7 +473,7 @@ const setsunaPage = (() => {
 
   return {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
-    showWindow, raiseWindow, closeHandle, addControl, setText, drawPicture, showIcon,
+    showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
     setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
     tracePicture, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle),
