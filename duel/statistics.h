@@ -26,8 +26,6 @@ class Statistics {
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
     void erase(Game& game);
 
-    bool loaded() const { return loaded_; }
-
   private:
     bool loaded_ = false;
 };

@@ -13,7 +13,7 @@ struct Counters {
     std::int16_t saikouti = 0;   // best streak ever
     std::int16_t asondakazu = 0; // times played, raised at each close of the main window
     // kazu[i]: the milestone counter, times the streak reached 10 * (i + 1); jyuukazu is kazu[0],
-    // hyakukazu kazu[9]
+    // hyakukazu kazu[9].
     std::array<std::int16_t, 10> kazu{};
     std::int16_t sikirikazu = 0;   // false starts ever
     std::int16_t konkaisaikou = 0; // best streak in this run of the program, never stored

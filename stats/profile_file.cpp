@@ -285,9 +285,9 @@ SaveResult saveBytes(const std::string& path, std::string_view bytes) {
     const std::optional<std::wstring> target = widen(path);
     if (!target)
         return SaveResult::other;
-    // Opened only to learn that we may write it: a read-only Data.ini, or one that another
-    // program holds open, is left alone.
-    // Its size and owner are read too, should it have to be rewritten in place.
+    // Opened to learn that we may write it (a read-only Data.ini, or one that another program
+    // holds open, is left alone) and to read its size and owner, should it have to be rewritten
+    // in place.
     Handle old(CreateFileW(target->c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES | READ_CONTROL,
                            FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                            nullptr));
@@ -518,8 +518,8 @@ std::string linkTarget(const std::string& path) {
 SaveResult saveBytes(const std::string& link, std::string_view bytes) {
     const std::string path = linkTarget(link);
     const std::string folder = folderOf(path);
-    // Opened only to learn that we may write it: a rename would replace even a read-only file.
-    // Its owner is read too, and it is kept should it have to be rewritten in place.
+    // Opened to learn that we may write it, since a rename would replace even a read-only file,
+    // and to read its owner, which is kept should it have to be rewritten in place.
     const Descriptor old(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     if (!old && errno != ENOENT)
         return errno == EACCES || errno == EPERM ? SaveResult::readOnlyFile

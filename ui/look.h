@@ -37,11 +37,6 @@ void installFontSubstitutes();
 // the layout and not with the screen's reported DPI.
 QFont qtFont(const forms::Font& font);
 
-// The gothic family at a size in points.
-inline QFont gothic(double points) {
-    return qtFont({forms::gothicFamily, points});
-}
-
 // The font of controls that name none.
 inline QFont defaultFont() {
     return qtFont(forms::defaultFont);
