@@ -116,7 +116,7 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
 void Form1::setText(duel::Slot slot, const std::string& text) {
     for (const forms::Control& control : forms::form1Controls) {
         if (control.slot == slot) {
-            page::setText(window_, control.name, text);
+            page::setText(window_, control.name, page::labelText(control, text));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "web/page.h"
 
 #include "duel/picture_files.h"
+#include "forms/label_lines.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -157,6 +158,15 @@ int openWindow(const forms::Form& form, WindowRole role) {
                           forms::pixels(form.placeTop), text(form.okButton).c_str());
 }
 
+std::string labelText(const forms::Control& label, std::string_view value) {
+    std::string joined;
+    for (const std::string_view line : forms::labelLines(label, value)) {
+        joined += joined.empty() ? "" : "\n";
+        joined += line;
+    }
+    return joined;
+}
+
 // A line ends where its twips end, so its width is that of the span.
 void addControl(int window, const forms::Control& control) {
     const forms::Twips& place = control.place;
@@ -167,9 +177,10 @@ void addControl(int window, const forms::Control& control) {
         control.kind == forms::Kind::line ? place.height : forms::pixels(place.height);
     js_add_control(window, text(control.name).c_str(), static_cast<int>(control.kind),
                    forms::pixels(place.left), forms::pixels(place.top), width, height,
-                   text(control.text).c_str(), fontPixels(control.font), control.font.bold,
-                   static_cast<int>(control.align), cssColour(control.colour).c_str(),
-                   control.border == forms::Border::sunken, control.hidden, control.takesClicks);
+                   labelText(control, control.text).c_str(), fontPixels(control.font),
+                   control.font.bold, static_cast<int>(control.align),
+                   cssColour(control.colour).c_str(), control.border == forms::Border::sunken,
+                   control.hidden, control.takesClicks);
 }
 
 void showWindow(int window) {

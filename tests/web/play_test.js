@@ -31,6 +31,9 @@ test("the main window shows its caption, buttons, menu and the start-up's texts"
   assert.equal(await page.$eval(".menu-title u", (e) => e.textContent), "M");
   await game.waitText(page, "lblMode", "mode: normal");
   await game.waitText(page, "lblMiss", "miss: 0");
+  // A label one character wide shows one character a line, as the window's table sets it.
+  await game.waitText(page, "lblSyougou", "素\n浪\n人");
+  await game.waitText(page, "lblKitta", "人\n斬\nり");
   assert.equal(await game.enabled(page, "cmdKiru"), false);
   assert.equal(await game.focused(page), "cmdStart");
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-main.png` });
