@@ -1,4 +1,4 @@
-#include "web/main_window.h"
+#include "web/form1.h"
 #include "web/page.h"
 #include "web/storage.h"
 

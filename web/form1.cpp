@@ -1,4 +1,4 @@
-#include "web/main_window.h"
+#include "web/form1.h"
 
 #include "forms/info_forms.h"
 #include "forms/main_form.h"
