@@ -22,6 +22,8 @@ using namespace std::chrono_literals;
 constexpr auto stepLimit = 10s;
 constexpr auto signalLimit = 10s;
 constexpr DWORD pollMs = 5;
+// How long a window must have stayed put before the player acts on it.
+constexpr auto settleTime = 300ms;
 
 const std::string mainCaption(forms::form1.caption);
 
@@ -187,24 +189,32 @@ std::optional<std::string> GamePlayer::act(const Step& step) {
 
 // The centre of the control once its window has come to rest: the window manager may still be
 // placing a window that has just opened.
-std::optional<POINT> GamePlayer::placeToClick(const Step& step) const {
+std::optional<POINT> GamePlayer::placeToClick(const Step& step) {
     const forms::Form* form = formCaptioned(step.window);
     const auto deadline = Clock::now() + stepLimit;
-    std::optional<POINT> last;
     while (Clock::now() < deadline) {
         const HWND window =
             step.window.empty() ? mainWindow() : windowCaptioned(game_.dwProcessId, step.window);
         const HWND control =
             window && form ? controlOf(window, *form, step.control) : HWND{nullptr};
-        const std::optional<POINT> now =
-            control ? std::optional<POINT>(centreOf(control)) : std::nullopt;
-        if (now && last && now->x == last->x && now->y == last->y) {
-            return now;
+        if (control != nullptr && hasComeToRest(window)) {
+            return centreOf(control);
         }
-        last = now;
-        Sleep(100);
+        Sleep(pollMs);
     }
     return std::nullopt;
+}
+
+// Whether the window has stayed where it is for a moment, as far as this driver has watched it.
+bool GamePlayer::hasComeToRest(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    auto& [seen, since] = resting_[window];
+    if (!EqualRect(&seen, &place)) {
+        seen = place;
+        since = Clock::now();
+    }
+    return Clock::now() - since >= settleTime;
 }
 
 // Each key comes once the menu it acts on is open, as a player looks before the next key.
@@ -261,7 +271,8 @@ std::optional<std::string> GamePlayer::waitForSignal() {
 }
 
 // As a window manager gives it, the game's window on top takes the keyboard; a key counts once
-// that window has it and a control in it has the focus.
+// that window and a control in it have held the keyboard for a moment. A key typed while the
+// window manager still moves the keyboard to a window loses its Alt under Wine.
 bool GamePlayer::gameHasTheKeyboard() {
     const HWND foreground = GetForegroundWindow();
     if (foreground == nullptr || processOf(foreground) != game_.dwProcessId) {
@@ -273,8 +284,16 @@ bool GamePlayer::gameHasTheKeyboard() {
     }
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &thread) &&
-           thread.hwndActive == foreground && thread.hwndFocus != nullptr;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &thread) ||
+        thread.hwndActive != foreground || thread.hwndFocus == nullptr) {
+        return false;
+    }
+    const std::pair<HWND, HWND> keyboard{foreground, thread.hwndFocus};
+    if (keyboard != keyboard_) {
+        keyboard_ = keyboard;
+        keyboardSince_ = Clock::now();
+    }
+    return Clock::now() - keyboardSince_ >= settleTime;
 }
 
 std::optional<GamePlayer::Lack> GamePlayer::lacks(const Step& step) {

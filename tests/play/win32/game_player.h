@@ -3,6 +3,7 @@
 #include "tests/play/script.h"
 #include "tests/play/win32/screen.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -42,7 +43,8 @@ class GamePlayer {
     void prepareFolder();
     std::optional<std::string> start();
     std::optional<std::string> act(const Step& step);
-    std::optional<POINT> placeToClick(const Step& step) const;
+    std::optional<POINT> placeToClick(const Step& step);
+    bool hasComeToRest(HWND window);
     std::optional<std::string> menu(const std::string& entry);
     bool menusOpen(std::size_t count) const;
     std::optional<std::string> waitForSignal();
@@ -62,6 +64,9 @@ class GamePlayer {
     std::string dataIniBefore_;
     PROCESS_INFORMATION game_{};
     HWND answered_ = nullptr;
+    std::pair<HWND, HWND> keyboard_{}; // the window and the control with the keyboard
+    std::chrono::steady_clock::time_point keyboardSince_{};
+    std::map<HWND, std::pair<RECT, std::chrono::steady_clock::time_point>> resting_;
     std::map<std::string, Pixels> pictures_;
 };
 
