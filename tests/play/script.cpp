@@ -522,6 +522,27 @@ std::string in(const std::string& window) {
 
 } // namespace
 
+bool isAction(Act act) {
+    switch (act) {
+    case Act::keyDown:
+    case Act::keyUp:
+    case Act::click:
+    case Act::mouseDown:
+    case Act::mouseUp:
+    case Act::menu:
+    case Act::waitForSignal:
+    case Act::stall:
+    case Act::closeMain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool needsTheKeyboard(Act act) {
+    return act == Act::keyDown || act == Act::keyUp || act == Act::menu;
+}
+
 std::string describe(const Step& step) {
     switch (step.act) {
     case Act::keyDown:

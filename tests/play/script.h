@@ -43,6 +43,11 @@ enum class Act {
     ended,            // the program has ended with `exitCode`
 };
 
+// Whether the step is something the player does, not something that must follow.
+bool isAction(Act act);
+// Whether what the player does goes to the window that has the keyboard.
+bool needsTheKeyboard(Act act);
+
 struct Step {
     Act act;
     Key key = Key::space;

@@ -2,6 +2,7 @@
 
 #include "duel/picture_files.h"
 #include "duel/session.h"
+#include "forms/message_boxes.h"
 #include "tests/play/game_folder.h"
 #include "tests/play/menu_keys.h"
 #include "ui/main_window.h"
@@ -26,27 +27,6 @@ constexpr qint64 stepLimitMs = 5000;
 constexpr qint64 scenarioLimitMs = 150000;
 constexpr auto turnPause = 1ms;
 
-bool isAction(Act act) {
-    switch (act) {
-    case Act::keyDown:
-    case Act::keyUp:
-    case Act::click:
-    case Act::mouseDown:
-    case Act::mouseUp:
-    case Act::menu:
-    case Act::waitForSignal:
-    case Act::stall:
-    case Act::closeMain:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool needsTheKeyboard(Act act) {
-    return act == Act::keyDown || act == Act::keyUp || act == Act::menu;
-}
-
 Qt::Key qtKey(Key key) {
     switch (key) {
     case Key::space:
@@ -61,12 +41,12 @@ Qt::Key qtKey(Key key) {
 
 // Keys go where a real keyboard's go: to the open menu, else to the window that has the
 // keyboard.
-void keyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyPress(static_cast<QWidget*>(nullptr), key, modifiers);
+void keyPress(Qt::Key key) {
+    QTest::keyPress(static_cast<QWidget*>(nullptr), key);
 }
 
-void keyRelease(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyRelease(static_cast<QWidget*>(nullptr), key, modifiers);
+void keyRelease(Qt::Key key) {
+    QTest::keyRelease(static_cast<QWidget*>(nullptr), key);
 }
 
 void keyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -85,13 +65,13 @@ QWidget* windowCaptioned(const std::string& caption) {
 std::int16_t answerOf(QMessageBox::StandardButton button) {
     switch (button) {
     case QMessageBox::Ok:
-        return 1;
+        return forms::answer::ok;
     case QMessageBox::Cancel:
-        return 2;
+        return forms::answer::cancel;
     case QMessageBox::Yes:
-        return 6;
+        return forms::answer::yes;
     case QMessageBox::No:
-        return 7;
+        return forms::answer::no;
     default:
         return 0;
     }
@@ -355,10 +335,9 @@ std::optional<QtPlayer::Lack> QtPlayer::lacks(const Step& step) {
             return Lack{*mismatch};
         }
         return std::nullopt;
-    case Act::ended:
-        return Lack{"the game did not end"};
     default:
-        return std::nullopt;
+        // The end of the program is seen by the test, from outside the process that ended.
+        return Lack{"this driver cannot check " + describe(step), true};
     }
 }
 

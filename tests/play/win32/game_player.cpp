@@ -39,27 +39,6 @@ WORD virtualKey(Key key) {
     return 0;
 }
 
-bool isAction(Act act) {
-    switch (act) {
-    case Act::keyDown:
-    case Act::keyUp:
-    case Act::click:
-    case Act::mouseDown:
-    case Act::mouseUp:
-    case Act::menu:
-    case Act::waitForSignal:
-    case Act::stall:
-    case Act::closeMain:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool needsTheKeyboard(Act act) {
-    return act == Act::keyDown || act == Act::keyUp || act == Act::menu;
-}
-
 DWORD processOf(HWND window) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -378,7 +357,7 @@ std::optional<GamePlayer::Lack> GamePlayer::lacks(const Step& step) {
         return std::nullopt;
     }
     default:
-        return std::nullopt;
+        return Lack{"this driver cannot check " + describe(step), true};
     }
 }
 
