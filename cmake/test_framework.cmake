@@ -1,5 +1,6 @@
-# GoogleTest, and add_game_test(name source... LIBS lib... [WIDGETS]): one line per test
-# program. WIDGETS gives the program the application object that real Qt windows need.
+# GoogleTest, and add_game_test(name source... LIBS lib... [WIDGETS] [TIMEOUT seconds]): one line
+# per test program. WIDGETS gives the program the application object that real Qt windows need;
+# TIMEOUT bounds each of its tests.
 if(CMAKE_CROSSCOMPILING)
     # Built from Debian's sources (package googletest) for the target system; they name their
     # targets GTest::gtest, GTest::gtest_main and GTest::gmock themselves.
@@ -15,7 +16,7 @@ endif()
 include(GoogleTest)
 
 function(add_game_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "" "LIBS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "WIDGETS" "TIMEOUT" "LIBS")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     if(arg_WIDGETS)
         set(test_main qt_test_support)
@@ -24,6 +25,9 @@ function(add_game_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${arg_LIBS} ${test_main} GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(arg_TIMEOUT)
+        list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -173,7 +173,7 @@ TEST(data_ini, build_step_never_replaces_an_existing_file) {
     const auto place = [&] {
         return QProcess::execute(QStringLiteral(SETSUNA_CMAKE),
                                  {"-DSOURCE=" + assetsDir + "/Data.ini", "-DTARGET=" + target, "-P",
-                                  assetsDir + "/keep_data_ini.cmake"});
+                                  QStringLiteral(SETSUNA_KEEP_DATA_INI)});
     };
     ASSERT_EQ(place(), 0);
     EXPECT_EQ(readAll(target), readAll(assetsDir + "/Data.ini"));

@@ -1,0 +1,610 @@
+#include "tests/play/script.h"
+
+#include "forms/message_boxes.h"
+
+#include <array>
+#include <string_view>
+
+namespace play {
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace answer = forms::answer;
+using Steps = std::vector<Step>;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Steps& operator<<(Steps& steps, Step step) {
+    steps.push_back(std::move(step));
+    return steps;
+}
+
+Steps& operator<<(Steps& steps, const Steps& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+// What the player does.
+
+Step keyDown(Key key) {
+    return {.act = Act::keyDown, .key = key};
+}
+
+Step keyUp(Key key) {
+    return {.act = Act::keyUp, .key = key};
+}
+
+Steps press(Key key) {
+    return {keyDown(key), keyUp(key)};
+}
+
+Step click(std::string control, std::string window = {}) {
+    return {.act = Act::click, .window = std::move(window), .control = std::move(control)};
+}
+
+Step mouseDown(std::string control) {
+    return {.act = Act::mouseDown, .control = std::move(control)};
+}
+
+Step mouseUp() {
+    return {.act = Act::mouseUp};
+}
+
+Step menu(std::string entry) {
+    return {.act = Act::menu, .control = std::move(entry)};
+}
+
+Step waitForSignal() {
+    return {.act = Act::waitForSignal};
+}
+
+Step stall(std::chrono::milliseconds duration) {
+    return {.act = Act::stall, .duration = duration};
+}
+
+Step closeMain() {
+    return {.act = Act::closeMain};
+}
+
+// What must follow.
+
+const std::vector<std::int16_t> ok{answer::ok};
+const std::vector<std::int16_t> okCancel{answer::ok, answer::cancel};
+const std::vector<std::int16_t> yesNo{answer::yes, answer::no};
+
+Step box(std::string title, std::string text, std::vector<std::int16_t> buttons,
+         std::int16_t clicked = answer::ok) {
+    return {.act = Act::box,
+            .text = std::move(text),
+            .title = std::move(title),
+            .buttons = std::move(buttons),
+            .answer = clicked};
+}
+
+Step boxAnsweredByKey(std::string title, std::string text, std::vector<std::int16_t> buttons,
+                      Key key) {
+    Step step = box(std::move(title), std::move(text), std::move(buttons));
+    step.byKey = true;
+    step.key = key;
+    return step;
+}
+
+Step picture(std::string file) {
+    return {.act = Act::picture, .text = std::move(file)};
+}
+
+Step builtInPicture() {
+    return {.act = Act::picture};
+}
+
+Step label(std::string control, std::string text, std::string window = {}) {
+    return {.act = Act::label,
+            .window = std::move(window),
+            .control = std::move(control),
+            .text = std::move(text)};
+}
+
+Step focus(std::string control) {
+    return {.act = Act::focus, .control = std::move(control)};
+}
+
+Step enabled(std::string control, bool on) {
+    return {.act = Act::enabled, .control = std::move(control), .on = on};
+}
+
+Step window(std::string caption, bool open = true) {
+    return {.act = Act::window, .window = std::move(caption), .on = open};
+}
+
+Step rows(Pairs pairs) {
+    return {.act = Act::rows, .pairs = std::move(pairs)};
+}
+
+Step dataIni(Pairs pairs) {
+    return {.act = Act::dataIni, .pairs = std::move(pairs)};
+}
+
+Step dataIniUnchanged() {
+    return {.act = Act::dataIniUnchanged};
+}
+
+Step ended(int exitCode) {
+    return {.act = Act::ended, .exitCode = exitCode};
+}
+
+// The game's files and texts.
+
+constexpr std::array keys{"saikouti",     "asondakazu",   "jyuukazu",   "nijyuukazu",
+                          "sanjyuukazu",  "yonjyuukazu",  "gojyuukazu", "rokujyuukazu",
+                          "nanajyuukazu", "hatijyuukazu", "kujyuukazu", "hyakukazu",
+                          "sikirikazu"};
+
+// A Data.ini with these values in the order of its keys.
+std::string dataIniWith(const std::array<int, keys.size()>& values) {
+    std::string file = "[Data]\r\n";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        file += std::string(keys[i]) + "=" + std::to_string(values[i]) + "\r\n";
+    }
+    return file;
+}
+
+Pairs storedValues(const std::array<int, keys.size()>& values) {
+    Pairs pairs;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        pairs.emplace_back(keys[i], std::to_string(values[i]));
+    }
+    return pairs;
+}
+
+const std::string statistics = "いろいろデータ";
+const std::string shout = "いざ､勝負!";
+const std::string won = "勝利！";
+
+// The statistics window's captions, in the order of its rows.
+constexpr std::array rowCaptions{
+    "今まで遊んだ回数：",         "今回最高スコア：",           "１０人斬りまで行った回数：",
+    "２０人斬りまで行った回数：", "３０人斬りまで行った回数：", "４０人斬りまで行った回数：",
+    "５０人斬りまで行った回数：", "６０人斬りまで行った回数：", "７０人斬りまで行った回数：",
+    "８０人斬りまで行った回数：", "９０人斬りまで行った回数：", "１００人斬りまで行った回数：",
+    "仕切りなおしの回数："};
+
+// The rows for the times played, this run's best and the counters from the ten milestones to
+// the false starts.
+Step rowsShowing(int played, int bestThisRun, const std::array<int, 10>& milestones,
+                 int falseStarts) {
+    Pairs pairs{{rowCaptions[0], std::to_string(played)},
+                {rowCaptions[1], std::to_string(bestThisRun)}};
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        pairs.emplace_back(rowCaptions[i + 2], std::to_string(milestones[i]));
+    }
+    pairs.emplace_back(rowCaptions[12], std::to_string(falseStarts));
+    return rows(std::move(pairs));
+}
+
+// The title ladder with each title's win line and the boxes its milestone shows after the win's
+// own box.
+struct Rung {
+    int streak;
+    std::string title;
+    std::string winLine;
+    Steps boxes;
+};
+
+Step notice(std::string text) {
+    return box("お知らせ", std::move(text), ok);
+}
+
+Step congratulations(std::string text) {
+    return box("おめでとう", std::move(text), ok);
+}
+
+Step bonus(std::string text) {
+    return box("ボーナス", std::move(text), ok);
+}
+
+const std::vector<Rung>& ladder() {
+    static const std::vector<Rung> rungs{
+        {0, "素浪人", "ふう…", {}},
+        {4, "旗本", "ふん…つまらぬ", {}},
+        {10, "指南役", "…十年早いわ…", {}},
+        {15, "剣豪", "うらぁっっ！", {}},
+        {20, "仕事人", "許せよ…", {}},
+        {30,
+         "人斬り",
+         "なぜ斬るのか…？",
+         {notice("３０人斬りの称号は「R.K.Y.Worksの柚木さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("３０人斬り達成おめでとうございます！パスワード：ポンポコタヌキダンス")}},
+        {40,
+         "遊び人",
+         "あの世で遊べ…",
+         {bonus("娘「がんばって！」　ミスが０になります。"),
+          notice("４０人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("４０人斬り達成おめでとうございます！パスワード：ホタルイカモチ")}},
+        {50,
+         "未亡人",
+         "人は誰でも死を見るものよ",
+         {notice("５０人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("５０人斬り達成おめでとうございます！パスワード：ネコブタ")}},
+        {60,
+         "酒屋のおっつぁん",
+         "酒はのめ～の～め～…",
+         {notice("６０人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("６０人斬り達成おめでとうございます！パスワード：ソラマメダンゴ")}},
+        {70,
+         "裸侍７：４５",
+         "笑って逝け！",
+         {bonus("娘「ハダちゃん、なんてけなげなの！」　ミスが０になります。"),
+          notice("７０人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("７０人斬り達成おめでとうございます！パスワード：ミソシルオヒヤ")}},
+        {80,
+         "辻斬り人",
+         "今日も斬ってしまった…",
+         {notice("８０人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("８０人斬り達成おめでとうございます！パスワード：カモノハシ")}},
+        {90,
+         "峠の大入道",
+         "死ぬも生きるも同じこと",
+         {notice("９０人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("９０人斬り達成おめでとうございます！パスワード：ミズアメソバ")}},
+        {100,
+         "川向こうの兄さん",
+         "夕日が目に染みる…",
+         {notice("１００人斬りの称号は「穂積朔也さん」につけていただきました。"
+                 "ありがとうございました！"),
+          congratulations("１００人斬り達成おめでとうございます！パスワード：サバミソニンジャ")}},
+    };
+    return rungs;
+}
+
+// The rung a streak has reached.
+const Rung& rungAt(int streak) {
+    const Rung* reached = &ladder().front();
+    for (const Rung& rung : ladder()) {
+        if (rung.streak <= streak) {
+            reached = &rung;
+        }
+    }
+    return *reached;
+}
+
+// "勝負！" from the keyboard; the round runs and the keyboard moves to "見切ったぁ！".
+Steps startFromTheKeyboard() {
+    Steps steps = press(Key::space);
+    return steps << label("lblKakegoe", shout) << focus("cmdKiru");
+}
+
+// A round won from the keyboard at the streak it was started with: the win's line, then the
+// boxes of the rung the new streak reaches, while the key is still down.
+Steps winAt(int streak) {
+    const Rung& reached = rungAt(streak + 1);
+    const bool climbs = reached.streak == streak + 1;
+    Steps steps = startFromTheKeyboard();
+    steps << waitForSignal() << picture("syoubu.BMP") << keyDown(Key::space)
+          << box(won, rungAt(streak).winLine, ok) << (climbs ? reached.boxes : Steps{})
+          << keyUp(Key::space) << label("lblIma", std::to_string(streak + 1));
+    if (climbs) {
+        steps << label("lblSyougou", reached.title);
+    }
+    return steps;
+}
+
+Steps falseStart(const std::string& missesAfter) {
+    Steps steps = startFromTheKeyboard();
+    return steps << keyDown(Key::space) << box("ふらいんぐ！", "仕切りなおし！", ok)
+                 << keyUp(Key::space) << label("lblMiss", missesAfter);
+}
+
+const std::string modeQuestion = "モードを変更すると現在のスコアがゼロになります。よろしいですか？";
+
+Steps modeChange(const std::string& entry, std::int16_t clicked, const std::string& shown) {
+    return {menu(entry), box("モード変更の確認", modeQuestion, okCancel, clicked),
+            label("lblMode", shown)};
+}
+
+// The scenarios.
+
+Scenario keyboardStartsOnStart() {
+    const std::array<int, keys.size()> stored{17, 3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+    Steps steps{picture("hajime.BMP"),       label("lblMode", "mode: normal"),
+                label("lblMiss", "miss: 0"), label("lblIma", "0"),
+                label("lblMax", "17"),       label("lblSyougou", "素浪人"),
+                label("lblKakegoe", ""),     enabled("cmdStart", true),
+                enabled("cmdKiru", false),   focus("cmdStart")};
+    steps << startFromTheKeyboard() << enabled("cmdStart", false) << enabled("cmdKiru", true)
+          << picture("hajime.BMP") << keyDown(Key::space)
+          << box("ふらいんぐ！", "仕切りなおし！", ok) << keyUp(Key::space)
+          << label("lblMiss", "miss: 1") << label("lblKakegoe", "") << focus("cmdStart")
+          << closeMain()
+          << dataIni({{"saikouti", "17"}, {"asondakazu", "4"}, {"sikirikazu", "10"}});
+    return {"the_keyboard_is_on_the_start_button_when_the_game_opens",
+            {.dataIni = dataIniWith(stored)},
+            false,
+            steps};
+}
+
+// The start-up stops at the unreadable picture: both buttons stay enabled, and the keyboard
+// must still be on "勝負！". Nothing was loaded, so the close saves nothing.
+Scenario keyboardStartsOnStartWithAnUnreadablePicture() {
+    return {"the_keyboard_is_on_the_start_button_when_the_idle_picture_cannot_be_read",
+            {.unreadable = {"hajime.BMP"}},
+            false,
+            {builtInPicture(), label("lblMode", "もおど:"), label("lblMiss", "失敗:"),
+             enabled("cmdStart", true), enabled("cmdKiru", true), focus("cmdStart"), closeMain(),
+             dataIniUnchanged()}};
+}
+
+// The judgement box is up while the key or the mouse button that struck is still down.
+Scenario strikeCountsOnTheWayDown() {
+    Steps steps{click("cmdStart"),       label("lblKakegoe", shout), waitForSignal(),
+                picture("syoubu.BMP"),   keyDown(Key::space),        box(won, "ふう…", ok),
+                keyUp(Key::space),       label("lblIma", "1"),       label("lblMax", "1"),
+                label("lblKakegoe", ""), picture("kati.BMP"),        focus("cmdStart")};
+    steps << press(Key::enter) << label("lblKakegoe", shout) << waitForSignal()
+          << keyDown(Key::enter) << box(won, "ふう…", ok) << keyUp(Key::enter)
+          << label("lblIma", "2");
+    steps << click("cmdStart") << waitForSignal() << mouseDown("cmdKiru")
+          << boxAnsweredByKey(won, "ふう…", ok, Key::enter) << mouseUp() << label("lblIma", "3")
+          << closeMain() << dataIni({{"saikouti", "3"}, {"asondakazu", "1"}});
+    return {"a_strike_counts_when_the_key_or_the_mouse_button_goes_down", {}, false, steps};
+}
+
+Scenario modeEntries() {
+    Steps steps;
+    steps << modeChange("mnuHard", answer::ok, "mode: hard")
+          << modeChange("mnuEasy", answer::ok, "mode: easy")
+          << modeChange("mnuHutuu", answer::ok, "mode: normal")
+          << modeChange("mnuHard", answer::cancel, "mode: normal") << menu("mnuEasy")
+          << boxAnsweredByKey("モード変更の確認", modeQuestion, okCancel, Key::escape)
+          << label("lblMode", "mode: normal") << closeMain();
+    return {"each_mode_entry_changes_the_mode", {}, false, steps};
+}
+
+Scenario informationEntries() {
+    Steps steps{menu("mnuData"),
+                window(statistics),
+                label("lblHitokoto", "もっとあそんでほしいなぁ～", statistics),
+                click("Command1", statistics),
+                window(statistics, false),
+                menu("mnuStory"),
+                window("ストーリー"),
+                label("Label3", "ストーリー(笑)", "ストーリー"),
+                click("Command1", "ストーリー"),
+                window("ストーリー", false),
+                menu("mnuSyougou"),
+                window("隠し要素(？）について"),
+                click("Command1", "隠し要素(？）について"),
+                window("隠し要素(？）について", false),
+                menu("mnuVer"),
+                window("ﾊﾞｰｼﾞｮﾝ情報")};
+    steps << press(Key::escape) << window("ﾊﾞｰｼﾞｮﾝ情報", false) << closeMain();
+    return {"the_information_entries_open_their_windows", {}, false, steps};
+}
+
+Scenario eraseEntry() {
+    const std::array<int, keys.size()> stored{42, 15, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 7};
+    const std::string question = "データを全て０にします。よろしいですか？";
+    Steps steps{menu("mnuKesu"),
+                box("確認", question, yesNo, answer::no),
+                label("lblMax", "42"),
+                menu("mnuData"),
+                rowsShowing(15, 0, {3, 2, 1, 1, 1, 1, 1, 1, 1, 1}, 7),
+                click("Command1", statistics),
+                menu("mnuKesu"),
+                box("確認", question, yesNo, answer::yes),
+                box("消去について",
+                    "初期化されたデータはプログラムを終了した時にData.iniファイルに書きこまれます",
+                    ok),
+                label("lblMax", "0"),
+                menu("mnuData"),
+                rowsShowing(0, 0, {}, 0),
+                click("Command1", statistics),
+                closeMain(),
+                dataIni(storedValues({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))};
+    return {"erase_asks_yes_or_no_and_yes_erases", {.dataIni = dataIniWith(stored)}, false, steps};
+}
+
+Scenario quitEntry() {
+    return {"quit_ends_the_game_at_once_and_saves_nothing",
+            {},
+            false,
+            {click("cmdStart"), label("lblKakegoe", shout), menu("mnuEnd"), ended(0),
+             dataIniUnchanged()}};
+}
+
+// Every value differs, so a value in another row shows; this run's best is 0, unlike the best
+// ever.
+Scenario statisticsRows() {
+    const std::array<int, keys.size()> stored{42, 15, 20, 19, 18,    17, 16,
+                                              14, 13, 12, 11, 32767, 321};
+    return {"every_statistics_row_shows_its_own_counter",
+            {.dataIni = dataIniWith(stored)},
+            false,
+            {menu("mnuData"), window(statistics),
+             rowsShowing(15, 0, {20, 19, 18, 17, 16, 14, 13, 12, 11, 32767}, 321),
+             label("lblHitokoto", "今日の調子はいかがですか？", statistics),
+             click("Command1", statistics), closeMain(),
+             dataIni({{"saikouti", "42"}, {"asondakazu", "16"}, {"hyakukazu", "32767"}})}};
+}
+
+// A run from 0 to 100 in Normal mode, with a false start at 35 that the bonus at 40 clears.
+Scenario milestones() {
+    Steps steps;
+    for (int streak = 0; streak < 100; ++streak) {
+        if (streak == 35) {
+            steps << falseStart("miss: 1");
+        }
+        steps << winAt(streak);
+        if (streak + 1 == 40) {
+            steps << label("lblMiss", "miss: 0");
+        }
+    }
+    steps << label("lblMax", "100") << closeMain()
+          << dataIni(storedValues({100, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    return {"every_milestone_box_shows_its_text_in_a_run_to_100", {}, true, steps};
+}
+
+Scenario easyStop() {
+    Steps steps = modeChange("mnuEasy", answer::ok, "mode: easy");
+    for (int streak = 0; streak < 19; ++streak) {
+        steps << winAt(streak);
+    }
+    steps << startFromTheKeyboard() << waitForSignal() << keyDown(Key::space)
+          << box(won, "うらぁっっ！", ok)
+          << box("メッセージ",
+                 "おっと！イージーモードはここまででござる。ハードかノーマルで挑戦してくだされ。",
+                 ok)
+          << keyUp(Key::space) << label("lblIma", "0") << label("lblSyougou", "仕事人")
+          << label("lblMax", "20") << closeMain()
+          << dataIni({{"saikouti", "20"}, {"jyuukazu", "1"}, {"nijyuukazu", "1"}});
+    return {"easy_mode_stops_the_climb_at_20", {}, true, steps};
+}
+
+// The machine stalls after "勝負！" past the wake-up the window had asked for; the menu entry
+// then hands the window a wake-up at an instant already gone, which must still wake the round.
+Scenario lateWakeUp() {
+    return {"a_wake_up_asked_for_at_or_before_now_still_wakes",
+            {},
+            true,
+            {click("cmdStart"), stall(2000ms), menu("mnuVer"), window("ﾊﾞｰｼﾞｮﾝ情報"),
+             waitForSignal(), picture("syoubu.BMP"), click("cmdOK", "ﾊﾞｰｼﾞｮﾝ情報"),
+             window("ﾊﾞｰｼﾞｮﾝ情報", false), closeMain()}};
+}
+
+Scenario missingPicture() {
+    return {"a_missing_idle_picture_is_reported_and_ends_the_game",
+            {.missing = {"hajime.BMP"}},
+            false,
+            {box("エラー",
+                 "画像ファイルhajime.BMPが見つかりません。"
+                 "画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。",
+                 ok),
+             ended(1), dataIniUnchanged()}};
+}
+
+std::string nameOf(Key key) {
+    switch (key) {
+    case Key::space:
+        return "Space";
+    case Key::enter:
+        return "Enter";
+    case Key::escape:
+        return "Escape";
+    }
+    return "?";
+}
+
+std::string joined(const Pairs& pairs) {
+    std::string text;
+    for (const auto& [name, value] : pairs) {
+        text += (text.empty() ? "" : ", ") + name + " " + value;
+    }
+    return text;
+}
+
+std::string buttonsOf(const std::vector<std::int16_t>& buttons) {
+    std::string text;
+    for (const std::int16_t button : buttons) {
+        text += (text.empty() ? "" : " ") + std::to_string(button);
+    }
+    return "[" + text + "]";
+}
+
+std::string in(const std::string& window) {
+    return window.empty() ? "" : " in " + window;
+}
+
+} // namespace
+
+bool isAction(Act act) {
+    switch (act) {
+    case Act::keyDown:
+    case Act::keyUp:
+    case Act::click:
+    case Act::mouseDown:
+    case Act::mouseUp:
+    case Act::menu:
+    case Act::waitForSignal:
+    case Act::stall:
+    case Act::closeMain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool needsTheKeyboard(Act act) {
+    return act == Act::keyDown || act == Act::keyUp || act == Act::menu;
+}
+
+std::string describe(const Step& step) {
+    switch (step.act) {
+    case Act::keyDown:
+        return nameOf(step.key) + " goes down";
+    case Act::keyUp:
+        return nameOf(step.key) + " comes up";
+    case Act::click:
+        return "a click on " + step.control + in(step.window);
+    case Act::mouseDown:
+        return "the mouse button goes down on " + step.control;
+    case Act::mouseUp:
+        return "the mouse button comes up";
+    case Act::menu:
+        return "the menu entry " + step.control;
+    case Act::waitForSignal:
+        return "waiting for the signal";
+    case Act::stall:
+        return "a stall of " + std::to_string(step.duration.count()) + " ms";
+    case Act::closeMain:
+        return "the main window's close box";
+    case Act::box:
+        return "the box " + step.title + " \"" + step.text + "\" " + buttonsOf(step.buttons) +
+               ", answered " +
+               (step.byKey ? "with " + nameOf(step.key) : std::to_string(step.answer));
+    case Act::picture:
+        return "the picture " + (step.text.empty() ? "built in" : step.text);
+    case Act::label:
+        return step.control + in(step.window) + " showing \"" + step.text + "\"";
+    case Act::focus:
+        return "the keyboard on " + step.control;
+    case Act::enabled:
+        return step.control + (step.on ? " enabled" : " disabled");
+    case Act::window:
+        return "the window " + step.window + (step.on ? " open" : " closed");
+    case Act::rows:
+        return "the statistics rows " + joined(step.pairs);
+    case Act::dataIni:
+        return "Data.ini holding " + joined(step.pairs);
+    case Act::dataIniUnchanged:
+        return "Data.ini unchanged";
+    case Act::ended:
+        return "the end with exit code " + std::to_string(step.exitCode);
+    }
+    return "?";
+}
+
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> all{
+        keyboardStartsOnStart(),
+        keyboardStartsOnStartWithAnUnreadablePicture(),
+        strikeCountsOnTheWayDown(),
+        modeEntries(),
+        informationEntries(),
+        eraseEntry(),
+        quitEntry(),
+        statisticsRows(),
+        milestones(),
+        easyStop(),
+        lateWakeUp(),
+        missingPicture(),
+    };
+    return all;
+}
+
+} // namespace play

@@ -1,0 +1,88 @@
+#pragma once
+
+// The play script: scenarios played through a front end's real windows, each a list of what the
+// player does and what must follow. It is written once and run by every front end's own driver
+// (tests/play/<front end>/), so the front ends are held to the same behaviour. It names windows
+// by their captions, controls by their names in the window tables (forms/), menu entries by
+// theirs, and a box's buttons by the answers they give; it knows nothing of a toolkit or of how a
+// front end keeps its texts.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace play {
+
+enum class Key { space, enter, escape };
+
+enum class Act {
+    // What the player does.
+    keyDown,       // key goes down, to whatever has the keyboard, and stays down
+    keyUp,         // key comes back up
+    click,         // control, in window (the main window when empty), clicked with the mouse
+    mouseDown,     // control of the main window: the mouse button goes down on it and stays down
+    mouseUp,       // the mouse button comes back up
+    menu,          // entry chosen from the keyboard: Alt and the menu's mnemonic, then each
+                   // entry's mnemonic (arrow keys to an entry that has none)
+    waitForSignal, // until the running round's signal picture shows
+    stall,         // the machine is busy for `duration`: time passes and no event is handled
+    closeMain,     // the main window's close box
+    // What must follow. A driver waits a little for each before it calls it missing.
+    box,     // a message box is up with title, text and buttons (left to right); the player
+             // answers with the button `answer`, or with `key` where `byKey` is set
+    picture, // the main window shows the picture file `text`; the built-in picture when empty
+    label,   // control in window (the main window when empty) shows `text`
+    focus,   // the main window's control has the keyboard
+    enabled, // the main window's control takes input or not (`on`)
+    window,  // a window with the caption `window` is open or not (`on`)
+    rows,    // the statistics window's rows: each value beside its caption, on the same line
+    dataIni, // Data.ini holds these values (after the close or the end)
+    dataIniUnchanged, // Data.ini holds exactly the bytes it held before the game started
+    ended,            // the program has ended with `exitCode`
+};
+
+// Whether the step is something the player does, not something that must follow.
+bool isAction(Act act);
+// Whether what the player does goes to the window that has the keyboard.
+bool needsTheKeyboard(Act act);
+
+struct Step {
+    Act act;
+    Key key = Key::space;
+    std::string window{};
+    std::string control{};
+    std::string text{};
+    std::string title{};
+    std::vector<std::int16_t> buttons{};
+    std::int16_t answer = 0;
+    bool byKey = false;
+    bool on = true;
+    std::vector<std::pair<std::string, std::string>> pairs{}; // rows, or Data.ini's keys
+    int exitCode = 0;
+    std::chrono::milliseconds duration{0};
+};
+
+// The game folder a scenario starts in: the six pictures and the starting Data.ini, changed so.
+struct Setup {
+    std::string dataIni{};                 // Data.ini's bytes; the starting file when empty
+    std::vector<std::string> missing{};    // pictures left out
+    std::vector<std::string> unreadable{}; // pictures that are there but hold no picture
+};
+
+struct Scenario {
+    std::string name{};
+    Setup setup{};
+    // Only for drivers that move time themselves: a long run of wins, or a stall, which the
+    // real clock cannot give in reasonable time or at all.
+    bool movableTimeOnly = false;
+    std::vector<Step> steps{};
+};
+
+const std::vector<Scenario>& scenarios();
+
+// A step in words, for a driver's report of where a scenario failed.
+std::string describe(const Step& step);
+
+} // namespace play

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tests/play/script.h"
+#include "tests/support/fixed_random.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+class Form1;
+}
+
+namespace play {
+
+// Plays a scenario through the real Qt main window, in this process. The driver holds the
+// window's steady clock: waiting for the signal moves the clock there at once, and then takes
+// only the one wake-up that the window's own timer delivers.
+//
+// Steps run from the event loop, one a turn, and every turn asks for the next before its step
+// acts: a step that opens a modal box or window is followed by the next step inside that
+// window's own loop, as a player answers it.
+class QtPlayer : public QObject {
+  public:
+    // programFolder ends with a separator; dataIniBefore is what its Data.ini held at the start.
+    QtPlayer(const Scenario& scenario, std::string programFolder, std::string dataIniBefore);
+    ~QtPlayer() override;
+
+    // Starts the game and plays the first `count` steps; gives the first failure, or none.
+    std::optional<std::string> play(std::size_t count);
+
+  private:
+    // What the window lacks against an expected step: not yet there, or wrong for good.
+    struct Lack {
+        std::string why;
+        bool final = false;
+    };
+
+    void turn();
+    void finish();
+    void start();
+    void giveTheKeyboardBack();
+    void act(const Step& step);
+    void menu(const std::string& entry);
+    void moveToTheSignal();
+    // None once the step has come true; a box that has come true is answered.
+    std::optional<Lack> lacks(const Step& step);
+    std::optional<Lack> boxLacks(const Step& step);
+    std::optional<Lack> pictureLacks(const std::string& file) const;
+    std::optional<Lack> rowsLack(const Step& step) const;
+    void fail(const std::string& why);
+    void unwind();
+
+    const Scenario& scenario_;
+    std::string programFolder_;
+    std::string dataIniBefore_;
+    testing_support::FixedRandom random_;
+    std::chrono::nanoseconds now_{std::chrono::seconds(10)};
+    std::unique_ptr<ui::Form1> form_;
+    std::size_t next_ = 0;    // the step to come
+    std::size_t current_ = 0; // the step last begun, for the report
+    std::size_t count_ = 0;
+    bool started_ = false;
+    bool finished_ = false;
+    bool unwinding_ = false;
+    std::optional<std::string> failure_;
+    QEventLoop* loop_ = nullptr; // the test's own loop, which ends with the scenario
+    QElapsedTimer sinceStart_;
+    QElapsedTimer onThisStep_;
+    std::optional<std::chrono::nanoseconds> awaitedWake_;
+    std::chrono::nanoseconds lastWake_{-1};
+    QPointer<QMessageBox> answered_;
+    QPointer<QWidget> mouseHeld_;
+};
+
+} // namespace play

@@ -1,0 +1,488 @@
+#include "tests/play/win32/game_player.h"
+
+#include "duel/picture_files.h"
+#include "forms/main_form.h"
+#include "tests/play/game_folder.h"
+#include "tests/play/menu_keys.h"
+#include "tests/play/win32/game_windows.h"
+#include "tests/play/win32/input.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace play {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// How long an expected step may take to come true under Wine, and the signal after "勝負！"
+// (1.7 to 4.5 s).
+constexpr auto stepLimit = 10s;
+constexpr auto signalLimit = 10s;
+constexpr DWORD pollMs = 5;
+// How long a window must have stayed put before the player acts on it.
+constexpr auto settleTime = 300ms;
+
+const std::string mainCaption(forms::form1.caption);
+
+WORD virtualKey(Key key) {
+    switch (key) {
+    case Key::space:
+        return VK_SPACE;
+    case Key::enter:
+        return VK_RETURN;
+    case Key::escape:
+        return VK_ESCAPE;
+    }
+    return 0;
+}
+
+DWORD processOf(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+} // namespace
+
+GamePlayer::GamePlayer(const Scenario& scenario, const Files& files)
+    : scenario_(scenario), files_(files), folder_(files.workFolder / scenario.name) {}
+
+GamePlayer::~GamePlayer() {
+    if (game_.hProcess == nullptr) {
+        return;
+    }
+    if (!hasEnded()) {
+        TerminateProcess(game_.hProcess, 255);
+        WaitForSingleObject(game_.hProcess, 10000);
+    }
+    CloseHandle(game_.hThread);
+    CloseHandle(game_.hProcess);
+}
+
+std::optional<std::string> GamePlayer::play() {
+    const std::filesystem::path screenshot = files_.screenshots / (scenario_.name + "-failure.bmp");
+    std::filesystem::remove(screenshot);
+    prepareFolder();
+    if (const auto failure = start()) {
+        return scenario_.name + ", the start: " + *failure;
+    }
+    for (std::size_t i = 0; i < scenario_.steps.size(); ++i) {
+        const Step& step = scenario_.steps[i];
+        std::optional<std::string> failure;
+        if (isAction(step.act)) {
+            failure = act(step);
+        } else {
+            const auto deadline = Clock::now() + stepLimit;
+            std::optional<Lack> lack;
+            while ((lack = lacks(step)) && !lack->final && Clock::now() < deadline) {
+                Sleep(pollMs);
+            }
+            if (lack) {
+                failure = lack->why;
+            }
+        }
+        if (failure) {
+            saveScreen(screenshot);
+            return scenario_.name + ", step " + std::to_string(i + 1) + " (" + describe(step) +
+                   "): " + *failure;
+        }
+    }
+    return std::nullopt;
+}
+
+void GamePlayer::prepareFolder() {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(files_.programFolder / "setsuna.exe", folder_ / "setsuna.exe");
+    for (std::string_view picture : duel::pictureFiles) {
+        std::filesystem::copy_file(files_.programFolder / picture, folder_ / picture);
+    }
+    std::filesystem::copy_file(files_.startingDataIni, folder_ / "Data.ini");
+    applySetup(folder_, scenario_.setup);
+    dataIniBefore_ = readFile(folder_ / "Data.ini");
+}
+
+// Started from another folder, the game must find its files beside itself.
+std::optional<std::string> GamePlayer::start() {
+    std::wstring command = L"\"" + (folder_ / "setsuna.exe").wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        files_.workFolder.wstring().c_str(), &startup, &game_)) {
+        game_ = {};
+        return "setsuna.exe could not be started (error " + std::to_string(GetLastError()) + ")";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GamePlayer::act(const Step& step) {
+    if (needsTheKeyboard(step.act)) {
+        const auto deadline = Clock::now() + stepLimit;
+        while (!gameHasTheKeyboard()) {
+            if (Clock::now() > deadline) {
+                return "the game does not have the keyboard";
+            }
+            Sleep(pollMs);
+        }
+    }
+    switch (step.act) {
+    case Act::keyDown:
+        keyDown(virtualKey(step.key));
+        return std::nullopt;
+    case Act::keyUp:
+        keyUp(virtualKey(step.key));
+        return std::nullopt;
+    case Act::click:
+    case Act::mouseDown: {
+        const std::optional<POINT> target = placeToClick(step);
+        if (!target) {
+            return "there is no " + step.control + " to click";
+        }
+        if (step.act == Act::mouseDown) {
+            mouseDownAt(*target);
+        } else {
+            clickAt(*target);
+        }
+        return std::nullopt;
+    }
+    case Act::mouseUp:
+        mouseUp();
+        return std::nullopt;
+    case Act::menu:
+        return menu(step.control);
+    case Act::waitForSignal:
+        return waitForSignal();
+    case Act::closeMain:
+        if (const HWND main = mainWindow()) {
+            PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return std::nullopt;
+        }
+        return "the main window is not open";
+    default:
+        return "this driver cannot " + describe(step);
+    }
+}
+
+// The centre of the control once its window has come to rest: the window manager may still be
+// placing a window that has just opened.
+std::optional<POINT> GamePlayer::placeToClick(const Step& step) {
+    const forms::Form* form = formCaptioned(step.window);
+    const auto deadline = Clock::now() + stepLimit;
+    while (Clock::now() < deadline) {
+        const HWND window =
+            step.window.empty() ? mainWindow() : windowCaptioned(game_.dwProcessId, step.window);
+        const HWND control =
+            window && form ? controlOf(window, *form, step.control) : HWND{nullptr};
+        if (control != nullptr && hasComeToRest(window)) {
+            return centreOf(control);
+        }
+        Sleep(pollMs);
+    }
+    return std::nullopt;
+}
+
+// Whether the window has stayed where it is for a moment, as far as this driver has watched it.
+bool GamePlayer::hasComeToRest(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    auto& [seen, since] = resting_[window];
+    if (!EqualRect(&seen, &place)) {
+        seen = place;
+        since = Clock::now();
+    }
+    return Clock::now() - since >= settleTime;
+}
+
+// Each key comes once the menu it acts on is open, as a player looks before the next key.
+std::optional<std::string> GamePlayer::menu(const std::string& entry) {
+    const std::vector<MenuKey> keys = menuKeys(entry);
+    if (keys.empty()) {
+        return "there is no menu entry " + entry;
+    }
+    for (std::size_t level = 0; level < keys.size(); ++level) {
+        const MenuKey& key = keys[level];
+        if (level > 0 && !menusOpen(level)) {
+            return "the menu did not open";
+        }
+        if (key.mnemonic) {
+            level == 0 ? altStroke(static_cast<WORD>(*key.mnemonic))
+                       : keyStroke(static_cast<WORD>(*key.mnemonic));
+            continue;
+        }
+        for (int down = 0; down < key.downs; ++down) {
+            keyStroke(VK_DOWN);
+        }
+        keyStroke(VK_RETURN);
+    }
+    return std::nullopt;
+}
+
+// Waits until `count` menus are open, one inside the other.
+bool GamePlayer::menusOpen(std::size_t count) const {
+    const auto deadline = Clock::now() + stepLimit;
+    while (Clock::now() < deadline) {
+        const std::vector<HWND> windows = windowsOf(game_.dwProcessId);
+        if (static_cast<std::size_t>(std::count_if(windows.begin(), windows.end(), [](HWND w) {
+                return classOf(w) == "#32768";
+            })) == count) {
+            return true;
+        }
+        Sleep(pollMs);
+    }
+    return false;
+}
+
+std::optional<std::string> GamePlayer::waitForSignal() {
+    const auto deadline = Clock::now() + signalLimit;
+    while (Clock::now() < deadline) {
+        if (const auto area = pictureArea()) {
+            const Pixels shown = pixelsOnScreen(*area);
+            if (shown == pictureOf("syoubu.BMP") || shown == pictureOf("kimari.BMP")) {
+                return std::nullopt;
+            }
+        }
+        Sleep(1);
+    }
+    return "no signal within 10 s";
+}
+
+// As a window manager gives it, the game's window on top takes the keyboard; a key counts once
+// that window and a control in it have held the keyboard for a moment. A key typed while the
+// window manager still moves the keyboard to a window loses its Alt under Wine.
+bool GamePlayer::gameHasTheKeyboard() {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground == nullptr || processOf(foreground) != game_.dwProcessId) {
+        const std::vector<HWND> windows = windowsOf(game_.dwProcessId);
+        if (!windows.empty()) {
+            SetForegroundWindow(windows.front());
+        }
+        return false;
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &thread) ||
+        thread.hwndActive != foreground || thread.hwndFocus == nullptr) {
+        return false;
+    }
+    const std::pair<HWND, HWND> keyboard{foreground, thread.hwndFocus};
+    if (keyboard != keyboard_) {
+        keyboard_ = keyboard;
+        keyboardSince_ = Clock::now();
+    }
+    return Clock::now() - keyboardSince_ >= settleTime;
+}
+
+std::optional<GamePlayer::Lack> GamePlayer::lacks(const Step& step) {
+    switch (step.act) {
+    case Act::box:
+        return boxLacks(step);
+    case Act::picture:
+        return pictureLacks(step.text);
+    case Act::label: {
+        const HWND window =
+            step.window.empty() ? mainWindow() : windowCaptioned(game_.dwProcessId, step.window);
+        const forms::Form* form = formCaptioned(step.window);
+        if (window == nullptr || form == nullptr) {
+            return Lack{"no window " + (step.window.empty() ? mainCaption : step.window) +
+                        " is open"};
+        }
+        const HWND label = controlOf(window, *form, step.control);
+        if (label == nullptr) {
+            return Lack{"there is no " + step.control + " at its place"};
+        }
+        const std::string shown = captionOf(label);
+        if (shown != step.text) {
+            return Lack{step.control + " shows \"" + shown + "\""};
+        }
+        return std::nullopt;
+    }
+    case Act::focus: {
+        const HWND main = mainWindow();
+        if (main == nullptr) {
+            return Lack{"the main window is not open"};
+        }
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &thread);
+        if (thread.hwndFocus == nullptr ||
+            thread.hwndFocus != controlOf(main, forms::form1, step.control)) {
+            return Lack{"the keyboard is on " + (thread.hwndFocus
+                                                     ? "\"" + captionOf(thread.hwndFocus) + "\""
+                                                     : std::string("nothing"))};
+        }
+        return std::nullopt;
+    }
+    case Act::enabled: {
+        const HWND main = mainWindow();
+        const HWND button = main ? controlOf(main, forms::form1, step.control) : HWND{nullptr};
+        if (button == nullptr) {
+            return Lack{"there is no " + step.control};
+        }
+        if ((IsWindowEnabled(button) != FALSE) != step.on) {
+            return Lack{step.control + (step.on ? " is disabled" : " is enabled")};
+        }
+        return std::nullopt;
+    }
+    case Act::window:
+        if ((windowCaptioned(game_.dwProcessId, step.window) != nullptr) != step.on) {
+            return Lack{"the window " + step.window + (step.on ? " is not open" : " is open")};
+        }
+        return std::nullopt;
+    case Act::rows:
+        return rowsLack(step);
+    case Act::dataIni:
+    case Act::dataIniUnchanged:
+        // Read while the game could still save, the file would be held open against the save's
+        // replacement of it.
+        if (mainWindow() != nullptr) {
+            return Lack{"the main window is still open"};
+        }
+        if (const auto mismatch =
+                dataIniMismatch(step, readFile(folder_ / "Data.ini"), dataIniBefore_)) {
+            return Lack{*mismatch};
+        }
+        return std::nullopt;
+    case Act::ended: {
+        if (!hasEnded()) {
+            return Lack{"the game is still running"};
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(game_.hProcess, &code);
+        if (static_cast<int>(code) != step.exitCode) {
+            return Lack{"the game ended with exit code " + std::to_string(code), true};
+        }
+        return std::nullopt;
+    }
+    default:
+        return Lack{"this driver cannot check " + describe(step), true};
+    }
+}
+
+std::optional<GamePlayer::Lack> GamePlayer::boxLacks(const Step& step) {
+    const HWND box = boxOf(game_.dwProcessId);
+    if (box == nullptr || box == answered_) {
+        return Lack{"no box is up"};
+    }
+    const auto buttons = boxButtons(box);
+    Step seen = step;
+    seen.title = captionOf(box);
+    seen.text = boxText(box);
+    seen.buttons.clear();
+    for (const auto& [answer, button] : buttons) {
+        seen.buttons.push_back(static_cast<std::int16_t>(answer));
+    }
+    if (seen.title != step.title || seen.text != step.text || seen.buttons != step.buttons) {
+        // A box is laid out just after it shows: look again before calling it wrong.
+        Sleep(100);
+        if (boxText(box) == seen.text && boxButtons(box).size() == buttons.size()) {
+            return Lack{"the box up is " + describe(seen), true};
+        }
+        return Lack{"the box is still being laid out"};
+    }
+    if (step.byKey) {
+        if (GetForegroundWindow() != box) {
+            return Lack{"the box does not have the keyboard"};
+        }
+        answered_ = box;
+        keyStroke(virtualKey(step.key));
+        return std::nullopt;
+    }
+    const auto clicked = std::find_if(buttons.begin(), buttons.end(), [&](const auto& button) {
+        return button.first == step.answer;
+    });
+    if (clicked == buttons.end()) {
+        return Lack{"the box has no button for the answer", true};
+    }
+    answered_ = box;
+    clickAt(centreOf(clicked->second));
+    return std::nullopt;
+}
+
+std::optional<GamePlayer::Lack> GamePlayer::pictureLacks(const std::string& file) {
+    const auto area = pictureArea();
+    if (!area) {
+        return Lack{"the main window is not open"};
+    }
+    const Pixels shown = pixelsOnScreen(*area);
+    if (shown == pictureOf(file)) {
+        return std::nullopt;
+    }
+    std::string seen = shown == pictureOf("") ? "the built-in picture" : "another picture";
+    for (std::string_view name : duel::pictureFiles) {
+        if (shown == pictureOf(std::string(name))) {
+            seen = std::string(name);
+        }
+    }
+    return Lack{"the window shows " + seen};
+}
+
+// Each value label must sit on its caption's line, to the caption's right.
+std::optional<GamePlayer::Lack> GamePlayer::rowsLack(const Step& step) {
+    const HWND window = windowCaptioned(game_.dwProcessId, "いろいろデータ");
+    if (window == nullptr) {
+        return Lack{"the statistics window is not open"};
+    }
+    const std::vector<Label> labels = labelsOf(window);
+    std::string wrong;
+    for (const auto& [caption, value] : step.pairs) {
+        const auto captionLabel = std::find_if(labels.begin(), labels.end(),
+                                               [&](const Label& l) { return l.text == caption; });
+        if (captionLabel == labels.end()) {
+            wrong += " no row " + caption + ";";
+            continue;
+        }
+        const RECT row = captionLabel->place;
+        const auto valueLabel = std::find_if(labels.begin(), labels.end(), [&](const Label& l) {
+            return l.place.top == row.top && l.place.left >= row.right;
+        });
+        const std::string shown = valueLabel == labels.end() ? "nothing" : valueLabel->text;
+        if (shown != value) {
+            wrong += " " + caption + " " + shown + ";";
+        }
+    }
+    if (wrong.empty()) {
+        return std::nullopt;
+    }
+    return Lack{"the rows show" + wrong};
+}
+
+HWND GamePlayer::mainWindow() const {
+    return windowCaptioned(game_.dwProcessId, mainCaption);
+}
+
+// The picture area on the screen: the table's place inside the main window's client area, as
+// large as the picture files.
+std::optional<RECT> GamePlayer::pictureArea() const {
+    const HWND main = mainWindow();
+    if (main == nullptr) {
+        return std::nullopt;
+    }
+    const auto picture =
+        std::find_if(std::begin(forms::form1Controls), std::end(forms::form1Controls),
+                     [](const forms::Control& c) { return c.kind == forms::Kind::picture; });
+    const forms::Twips& place = picture->place;
+    POINT corner{forms::pixels(place.left), forms::pixels(place.top)};
+    ClientToScreen(main, &corner);
+    const int side = forms::pixels(place.width);
+    return RECT{corner.x, corner.y, corner.x + side, corner.y + side};
+}
+
+// A picture file's pixels, read once; the built-in picture for an empty name.
+const Pixels& GamePlayer::pictureOf(const std::string& file) {
+    auto found = pictures_.find(file);
+    if (found == pictures_.end()) {
+        const std::filesystem::path path =
+            file.empty() ? files_.builtInPicture : files_.programFolder / file;
+        found = pictures_.emplace(file, pixelsOfFile(path)).first;
+    }
+    return found->second;
+}
+
+bool GamePlayer::hasEnded() const {
+    return WaitForSingleObject(game_.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+} // namespace play

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tests/play/script.h"
+#include "tests/play/win32/screen.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <windows.h>
+
+namespace play {
+
+// Where the driver finds the built game and puts its own files.
+struct Files {
+    std::filesystem::path programFolder; // setsuna.exe and the six pictures
+    std::filesystem::path startingDataIni;
+    std::filesystem::path builtInPicture; // the picture compiled into setsuna.exe, as a file
+    std::filesystem::path workFolder;     // a game folder per scenario goes here
+    std::filesystem::path screenshots;
+};
+
+// Plays a scenario against the real setsuna.exe, started in a game folder of its own, as a
+// player at the keyboard and mouse would: input through the system's queue, everything checked
+// by what the game's windows show. Time runs on the real clock.
+class GamePlayer {
+  public:
+    GamePlayer(const Scenario& scenario, const Files& files);
+    ~GamePlayer();
+    GamePlayer(const GamePlayer&) = delete;
+    GamePlayer& operator=(const GamePlayer&) = delete;
+
+    // Plays every step; gives the first failure, or none.
+    std::optional<std::string> play();
+
+  private:
+    struct Lack {
+        std::string why;
+        bool final = false;
+    };
+
+    void prepareFolder();
+    std::optional<std::string> start();
+    std::optional<std::string> act(const Step& step);
+    std::optional<POINT> placeToClick(const Step& step);
+    bool hasComeToRest(HWND window);
+    std::optional<std::string> menu(const std::string& entry);
+    bool menusOpen(std::size_t count) const;
+    std::optional<std::string> waitForSignal();
+    bool gameHasTheKeyboard();
+    std::optional<Lack> lacks(const Step& step);
+    std::optional<Lack> boxLacks(const Step& step);
+    std::optional<Lack> pictureLacks(const std::string& file);
+    std::optional<Lack> rowsLack(const Step& step);
+    HWND mainWindow() const;
+    std::optional<RECT> pictureArea() const;
+    const Pixels& pictureOf(const std::string& file);
+    bool hasEnded() const;
+
+    const Scenario& scenario_;
+    const Files& files_;
+    std::filesystem::path folder_;
+    std::string dataIniBefore_;
+    PROCESS_INFORMATION game_{};
+    HWND answered_ = nullptr;
+    std::pair<HWND, HWND> keyboard_{}; // the window and the control with the keyboard
+    std::chrono::steady_clock::time_point keyboardSince_{};
+    std::map<HWND, std::pair<RECT, std::chrono::steady_clock::time_point>> resting_;
+    std::map<std::string, Pixels> pictures_;
+};
+
+} // namespace play
