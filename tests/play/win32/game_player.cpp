@@ -1,6 +1,7 @@
 #include "tests/play/win32/game_player.h"
 
 #include "duel/picture_files.h"
+#include "forms/label_lines.h"
 #include "forms/main_form.h"
 #include "tests/play/game_folder.h"
 #include "tests/play/menu_keys.h"
@@ -13,6 +14,23 @@
 namespace play {
 
 namespace {
+
+// A label's window text holds its text in the lines its table gives it, CR LF between them.
+std::string linesShown(const forms::Form& form, const std::string& control,
+                       const std::string& text) {
+    for (const forms::Control& label : form.controls) {
+        if (label.name != control) {
+            continue;
+        }
+        std::string joined;
+        for (const std::string_view line : forms::labelLines(label, text)) {
+            joined += joined.empty() ? "" : "\r\n";
+            joined += line;
+        }
+        return joined;
+    }
+    return text;
+}
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -294,7 +312,7 @@ std::optional<GamePlayer::Lack> GamePlayer::lacks(const Step& step) {
             return Lack{"there is no " + step.control + " at its place"};
         }
         const std::string shown = captionOf(label);
-        if (shown != step.text) {
+        if (shown != linesShown(*form, step.control, step.text)) {
             return Lack{step.control + " shows \"" + shown + "\""};
         }
         return std::nullopt;
