@@ -256,12 +256,16 @@ void QtPlayer::menu(const std::string& entry) {
         if (key.mnemonic) {
             keyClick(static_cast<Qt::Key>(*key.mnemonic),
                      level == 0 ? Qt::AltModifier : Qt::NoModifier);
-            continue;
+        } else {
+            for (int down = 0; down < key.downs; ++down) {
+                keyClick(Qt::Key_Down);
+            }
+            keyClick(Qt::Key_Return);
         }
-        for (int down = 0; down < key.downs; ++down) {
-            keyClick(Qt::Key_Down);
+        if (level + 1 < keys.size() && QApplication::activePopupWidget() == nullptr) {
+            return fail(level == 0 ? "Alt and the menu's mnemonic opened no menu"
+                                   : "the menu did not open");
         }
-        keyClick(Qt::Key_Return);
     }
 }
 

@@ -39,6 +39,8 @@ using namespace std::chrono_literals;
 // (1.7 to 4.5 s).
 constexpr auto stepLimit = 10s;
 constexpr auto signalLimit = 10s;
+// How long a menu may take to open after its key.
+constexpr auto menuLimit = 2s;
 constexpr DWORD pollMs = 5;
 // How long a window must have stayed put before the player acts on it.
 constexpr auto settleTime = 300ms;
@@ -220,27 +222,49 @@ std::optional<std::string> GamePlayer::menu(const std::string& entry) {
     if (keys.empty()) {
         return "there is no menu entry " + entry;
     }
-    for (std::size_t level = 0; level < keys.size(); ++level) {
+    if (!openMenuBar(*keys.front().mnemonic)) {
+        return "Alt and the menu's mnemonic opened no menu";
+    }
+    for (std::size_t level = 1; level < keys.size(); ++level) {
         const MenuKey& key = keys[level];
-        if (level > 0 && !menusOpen(level)) {
+        if (key.mnemonic) {
+            keyStroke(static_cast<WORD>(*key.mnemonic));
+        } else {
+            for (int down = 0; down < key.downs; ++down) {
+                keyStroke(VK_DOWN);
+            }
+            keyStroke(VK_RETURN);
+        }
+        if (level + 1 < keys.size() && !menusOpen(level + 1, stepLimit)) {
             return "the menu did not open";
         }
-        if (key.mnemonic) {
-            level == 0 ? altStroke(static_cast<WORD>(*key.mnemonic))
-                       : keyStroke(static_cast<WORD>(*key.mnemonic));
-            continue;
-        }
-        for (int down = 0; down < key.downs; ++down) {
-            keyStroke(VK_DOWN);
-        }
-        keyStroke(VK_RETURN);
     }
     return std::nullopt;
 }
 
+// Under Wine, Alt typed while the window manager is still handing the keyboard to the window can
+// be dropped when the window takes it over, so the player types Alt and the mnemonic again, a few
+// times at most. A mnemonic that never opens the menu still fails.
+bool GamePlayer::openMenuBar(char mnemonic) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        altStroke(static_cast<WORD>(mnemonic));
+        if (menusOpen(1, menuLimit)) {
+            return true;
+        }
+        for (int escape = 0; escape < 3 && inMenuMode(); ++escape) {
+            keyStroke(VK_ESCAPE);
+        }
+        const auto deadline = Clock::now() + stepLimit;
+        while (!gameHasTheKeyboard() && Clock::now() < deadline) {
+            Sleep(pollMs);
+        }
+    }
+    return false;
+}
+
 // Waits until `count` menus are open, one inside the other.
-bool GamePlayer::menusOpen(std::size_t count) const {
-    const auto deadline = Clock::now() + stepLimit;
+bool GamePlayer::menusOpen(std::size_t count, std::chrono::milliseconds limit) const {
+    const auto deadline = Clock::now() + limit;
     while (Clock::now() < deadline) {
         const std::vector<HWND> windows = windowsOf(game_.dwProcessId);
         if (static_cast<std::size_t>(std::count_if(windows.begin(), windows.end(), [](HWND w) {
@@ -251,6 +275,12 @@ bool GamePlayer::menusOpen(std::size_t count) const {
         Sleep(pollMs);
     }
     return false;
+}
+
+bool GamePlayer::inMenuMode() const {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(game_.dwThreadId, &thread) && (thread.flags & GUI_INMENUMODE) != 0;
 }
 
 std::optional<std::string> GamePlayer::waitForSignal() {

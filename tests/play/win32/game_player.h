@@ -46,7 +46,9 @@ class GamePlayer {
     std::optional<POINT> placeToClick(const Step& step);
     bool hasComeToRest(HWND window);
     std::optional<std::string> menu(const std::string& entry);
-    bool menusOpen(std::size_t count) const;
+    bool openMenuBar(char mnemonic);
+    bool menusOpen(std::size_t count, std::chrono::milliseconds limit) const;
+    bool inMenuMode() const;
     std::optional<std::string> waitForSignal();
     bool gameHasTheKeyboard();
     std::optional<Lack> lacks(const Step& step);
