@@ -50,6 +50,8 @@ test("a round is won by the mouse going down on the signal", async () => {
   await game.release(page);
   assert.equal(box.title, "勝利！");
   assert.deepEqual(box.buttons, ["OK"]);
+  assert.ok(await page.$eval(".messagebox .caption-text", (e) => e.scrollWidth <= e.clientWidth),
+    "the box's title is cut");
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-win.png` });
   await game.answer(page, "Enter");
   await game.waitText(page, "lblIma", "1");
