@@ -25,11 +25,13 @@ cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSETSUNA_ART_DIR=$(abspath $(BUILD))/art -DSETSUNA_TESTS=$(1)
 endef
 
-# The page, with the artwork of the Linux build; $(1) is ON to build the tests too.
+# The page, with the artwork of the Linux build and, for its play-script test, the Linux build's
+# printer of the play script; $(1) is ON to build the tests too.
 define configure_web
 cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten-toolchain.cmake \
-    -DSETSUNA_ART_DIR=$(abspath $(BUILD))/art -DSETSUNA_TESTS=$(1)
+    -DSETSUNA_ART_DIR=$(abspath $(BUILD))/art -DSETSUNA_TESTS=$(1) \
+    -DSETSUNA_PLAY_SCRIPT_JSON=$(abspath $(BUILD))/tests/play/play_script_json
 endef
 
 .PHONY: build run test windows web bench clean

@@ -1,0 +1,290 @@
+// The shared play script played against the page: each scenario on a fresh page of an origin of
+// its own, on the real clock. The scenarios that need a clock the driver moves are left out.
+// Usage: node play_script_test.js SITE_FOLDER PLAY_SCRIPT_JSON_PROGRAM
+"use strict";
+
+const assert = require("node:assert/strict");
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const path = require("path");
+const { test, before, after } = require("node:test");
+const {
+  serve, launch, openGame, started, game, storedDataIni, plantDataIni,
+} = require("./browser.js");
+
+const [site, printer] = process.argv.slice(2);
+const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: 10000 }));
+const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
+const notAPicture = Buffer.from("BM this is no bitmap");
+const firstPort = 18240; // a range of its own: the other browser tests run beside it
+const waitMs = 10000; // how long a step's outcome may take before it is called missing
+const signalMs = 15000; // a round's signal comes within seconds of its start
+
+const keyNames = { space: "Space", enter: "Enter", escape: "Escape" };
+// The captions the page gives the box buttons, by the answer each gives.
+const buttonCaptions = { 1: "OK", 2: "キャンセル", 6: "はい(Y)", 7: "いいえ(N)" };
+
+let browser;
+const servers = [];
+
+before(async () => {
+  ({ browser } = await launch());
+});
+
+after(async () => {
+  await browser?.close();
+  servers.forEach((s) => s.close());
+});
+
+// A window's element: the main window when the caption is empty, else the one so captioned.
+const windowSelector = (caption) =>
+  caption ? `.window[role="dialog"][aria-label="${caption}"]` : '[data-form="Form1"]';
+const controlSelector = (name, caption = "") => `${windowSelector(caption)} [data-name="${name}"]`;
+
+// Polls until `lack` gives nothing, or fails with what it last gave.
+async function until(lack, ms = waitMs) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const why = await lack();
+    if (!why) return;
+    if (Date.now() > end) throw new Error(why);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// A page of its own origin with the scenario's game folder: pictures held back or spoiled by the
+// server, a Data.ini planted in the storage before the game that plays.
+async function openScenario(scenario, port) {
+  const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [f, notAPicture]));
+  servers.push(await serve(site, port, { hide: scenario.setup.missing, replace }));
+  const url = `http://127.0.0.1:${port}/`;
+  const page = await openGame(browser, url);
+  if (!scenario.setup.dataIni) return { page, before: startingDataIni };
+  await game.click(page, "caption-close");
+  await page.waitForFunction(() => !document.getElementById("notice").hidden, { timeout: waitMs });
+  await plantDataIni(page, scenario.setup.dataIni);
+  await page.reload();
+  await started(page);
+  return { page, before: scenario.setup.dataIni };
+}
+
+// The keys that choose a menu entry, read from the menu bar the page built: Alt and the title's
+// mnemonic, then each entry's mnemonic, or Down to an entry without one and Enter.
+function menuKeys(page, entry) {
+  return page.evaluate((name) => {
+    const item = document.querySelector(`.menu-item[data-name="${name}"]`);
+    if (!item) return null;
+    const levels = [];
+    for (let e = item; !e.classList.contains("menu-title");
+      e = e.parentElement.closest(".menu-item, .menu-title")) {
+      levels.unshift(e);
+    }
+    const title = item.closest(".menu-title");
+    const keys = [["Alt", title.querySelector(":scope > span u").textContent.toLowerCase()]];
+    for (const level of levels) {
+      const u = level.querySelector(":scope > span u");
+      if (u) keys.push([u.textContent.toLowerCase()]);
+      else {
+        const place = [...level.parentElement.children].indexOf(level);
+        keys.push([...Array(place).fill("ArrowDown"), "Enter"]);
+      }
+    }
+    return keys;
+  }, entry);
+}
+
+async function chooseFromMenu(page, entry) {
+  const keys = await menuKeys(page, entry);
+  if (!keys) throw new Error(`no menu entry ${entry}`);
+  const [[, titleKey], ...rest] = keys;
+  await page.keyboard.down("Alt");
+  await page.keyboard.press(titleKey);
+  await page.keyboard.up("Alt");
+  for (const level of rest) for (const key of level) await page.keyboard.press(key);
+}
+
+// The open box on top that came after the last one answered: its number, title, text and
+// buttons.
+function topBox(page, after) {
+  return page.evaluate((after) => {
+    const boxes = [...document.querySelectorAll(".messagebox")];
+    const e = boxes[boxes.length - 1];
+    if (!e || Number(e.dataset.box) <= after) return null;
+    return {
+      number: Number(e.dataset.box),
+      title: e.querySelector(".caption-text").textContent,
+      text: e.querySelector(".box-text").textContent,
+      buttons: [...e.querySelectorAll(".box-buttons button")].map((b) => b.textContent),
+    };
+  }, after);
+}
+
+function parseIni(text) {
+  return Object.fromEntries(text.split(/\r?\n/).filter((l) => l.includes("="))
+    .map((l) => [l.slice(0, l.indexOf("=")), l.slice(l.indexOf("=") + 1)]));
+}
+
+const hasEnded = (page) => page.evaluate(() =>
+  !document.getElementById("notice").hidden && !document.querySelector('[data-form="Form1"]'));
+
+// One scenario's player: what the page shows is read from its elements, what the player does
+// goes through puppeteer's keyboard and mouse.
+class Player {
+  constructor(page, before) {
+    this.page = page;
+    this.before = before;
+    this.answered = 0; // the number of the last box answered
+    this.mark = 0; // the pictures drawn before the last thing the player did
+  }
+
+  async act(step) {
+    const page = this.page;
+    if (!["keyUp", "mouseUp", "waitForSignal"].includes(step.act)) {
+      this.mark = await game.drawn(page);
+    }
+    switch (step.act) {
+      case "keyDown": return page.keyboard.down(keyNames[step.key]);
+      case "keyUp": return page.keyboard.up(keyNames[step.key]);
+      case "click": return this.onControl(step, () => page.mouse.up());
+      case "mouseDown": return this.onControl(step, () => {});
+      case "mouseUp": return page.mouse.up();
+      case "menu": return chooseFromMenu(page, step.control);
+      case "waitForSignal": return until(() => page.evaluate((n) =>
+        (setsunaPage.trace.pictures.slice(n).some((p) => p.file === "syoubu.BMP")
+          ? "" : "no signal picture"), this.mark), signalMs);
+      case "closeMain": return game.click(page, "caption-close");
+      default: throw new Error(`the page cannot do ${step.act}`);
+    }
+  }
+
+  // The mouse button goes down on the control, and `then` follows.
+  async onControl(step, then) {
+    const element = await this.page.$(controlSelector(step.control, step.window));
+    if (!element) throw new Error(`no control ${step.control} to click`);
+    const box = await element.boundingBox();
+    await this.page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await this.page.mouse.down();
+    await then();
+  }
+
+  // What must follow, waited for; the box is also answered.
+  async follow(step) {
+    const page = this.page;
+    switch (step.act) {
+      case "box": return this.box(step);
+      case "picture": return until(async () => {
+        const last = await page.evaluate(() => setsunaPage.trace.pictures.at(-1)?.file);
+        const seen = last === "" ? "the built-in one" : last;
+        return last === step.text ? "" : `the picture shown is ${seen}`;
+      });
+      case "label": return until(async () => {
+        // A label one character wide shows one character a line: the same text, broken.
+        const shown = await page.$eval(controlSelector(step.control, step.window),
+          (e) => e.textContent.replaceAll("\n", "")).catch(() => "nothing (no such control)");
+        return shown === step.text ? "" : `it shows "${shown}"`;
+      });
+      case "focus": return until(async () => {
+        const focused = await game.focused(page);
+        return focused === step.control ? "" : `the keyboard is on "${focused}"`;
+      });
+      case "enabled": return until(async () =>
+        (await game.enabled(page, step.control)) === step.on ? "" : "it is not");
+      case "window": return until(async () => {
+        const open = await page.evaluate((s) => {
+          const e = document.querySelector(s);
+          return !!e && e.style.visibility !== "hidden";
+        }, windowSelector(step.window));
+        return open === step.on ? "" : (open ? "it is open" : "it is not open");
+      });
+      case "rows": return until(() => this.rowsLack(step.pairs));
+      case "dataIni": return until(async () => {
+        if (!(await hasEnded(page))) return "the game has not ended";
+        const stored = parseIni(await storedDataIni(page));
+        const wrong = step.pairs.filter(([k, v]) => stored[k] !== v)
+          .map(([k]) => `${k}=${stored[k]}`);
+        return wrong.length ? `it holds ${wrong.join(", ")}` : "";
+      });
+      case "dataIniUnchanged": return until(async () => {
+        if (!(await hasEnded(page))) return "the game has not ended";
+        return (await storedDataIni(page)) === this.before ? "" : "it was changed";
+      });
+      // The page has no exit code: its end is the note that the game has ended.
+      case "ended": return until(async () =>
+        ((await hasEnded(page)) ? "" : "the game has not ended"));
+      default: throw new Error(`no such step ${step.act}`);
+    }
+  }
+
+  async box(step) {
+    let shown = null;
+    const wanted = {
+      title: step.title, text: step.text, buttons: step.buttons.map((b) => buttonCaptions[b]),
+    };
+    await until(async () => {
+      shown = await topBox(this.page, this.answered);
+      if (!shown) return "no box is up";
+      const { number, ...seen } = shown;
+      try {
+        assert.deepEqual(seen, wanted);
+        return "";
+      } catch {
+        return `the box up is ${JSON.stringify(seen)}`;
+      }
+    });
+    this.answered = shown.number;
+    if (step.byKey) return this.page.keyboard.press(keyNames[step.key]);
+    const place = step.buttons.indexOf(step.answer);
+    const buttons = await this.page.$$(`.messagebox[data-box="${shown.number}"] .box-buttons button`);
+    await buttons[place].click();
+  }
+
+  // Each value beside its caption, on the caption's line and to its right.
+  rowsLack(pairs) {
+    return this.page.evaluate((selector, pairs) => {
+      const labels = [...document.querySelectorAll(`${selector} .label`)];
+      const wrong = [];
+      for (const [caption, value] of pairs) {
+        const c = labels.find((l) => l.textContent === caption);
+        if (!c) {
+          wrong.push(`no row ${caption}`);
+          continue;
+        }
+        const v = labels.find((l) => l.offsetTop === c.offsetTop &&
+          l.offsetLeft >= c.offsetLeft + c.offsetWidth);
+        if (v?.textContent !== value) wrong.push(`${caption} ${v ? v.textContent : "nothing"}`);
+      }
+      return wrong.length ? `the rows show ${wrong.join("; ")}` : "";
+    }, windowSelector("いろいろデータ"), pairs);
+  }
+}
+
+// A step in words, for the report of where a scenario failed.
+function described(step) {
+  const { act, key, window, control, text, title, pairs } = step;
+  return JSON.stringify({ act, key, window, control, text, title, pairs });
+}
+
+const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "waitForSignal",
+  "stall", "closeMain"];
+
+scenarios.forEach((scenario, index) => {
+  const leftOut = scenario.movableTimeOnly && "needs a clock the driver moves";
+  test(scenario.name, { skip: leftOut, timeout: 180000 }, async () => {
+    const { page, before } = await openScenario(scenario, firstPort + index);
+    try {
+      const player = new Player(page, before);
+      for (const [at, step] of scenario.steps.entries()) {
+        try {
+          if (actions.includes(step.act)) await player.act(step);
+          else await player.follow(step);
+        } catch (error) {
+          const shot = `${process.env.SHOTS || "."}/web-play-${scenario.name}.png`;
+          await page.screenshot({ path: shot }).catch(() => {});
+          throw new Error(`step ${at + 1}, ${described(step)}: ${error.message}`);
+        }
+      }
+    } finally {
+      await page.close();
+    }
+  });
+});
