@@ -258,10 +258,13 @@ class Player {
   }
 }
 
-// A step in words, for the report of where a scenario failed.
+// A step for the report of where a scenario failed: its kind and the fields it fills.
 function described(step) {
   const { act, key, window, control, text, title, pairs } = step;
-  return JSON.stringify({ act, key, window, control, text, title, pairs });
+  const filled = Object.entries({ window, control, text, title, pairs })
+    .filter(([, value]) => value.length > 0);
+  if (["keyDown", "keyUp"].includes(act) || step.byKey) filled.push(["key", key]);
+  return JSON.stringify({ act, ...Object.fromEntries(filled) });
 }
 
 const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "waitForSignal",
