@@ -80,7 +80,7 @@ class Session {
     stats::Counters counters_;
     SessionWindow window_;
     Game game_;
-    Statistics statistics_;
+    Statistics statistics_{window_};
     std::function<void(const WakeSeen&)> watch_;
     bool closed_ = false;
     int depth_ = 0;

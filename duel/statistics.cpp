@@ -75,7 +75,9 @@ void Statistics::save(Game& game, CloseBy by) {
             return;
         }
         game.rec.ret = game.ui.messageBox(failedSaveText(result), "エラー", BoxButtons::yesNo);
-        if (game.rec.ret != answer::yes) {
+        if (window_.ending()) {
+            by = CloseBy::system; // the box's No was the system's, not the player's
+        } else if (game.rec.ret != answer::yes) {
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/game.h"
+#include "duel/session_window.h"
 
 namespace duel {
 
@@ -12,6 +13,8 @@ enum class CloseBy { player, system };
 // the menu's erase.
 class Statistics {
   public:
+    explicit Statistics(const SessionWindow& window) : window_(window) {}
+
     // Fills the counters from Data.ini in the program folder and shows them. An empty or
     // non-numeric value gives the "Data.ini" report and ends the program; nothing is written.
     void load(Game& game);
@@ -20,13 +23,15 @@ class Statistics {
     // start-up that never loaded the counters it writes nothing: the slots then hold no
     // numbers, and writing them would leave a file the next start rejects.
     // When the file cannot be written, a player's close says why in a box and asks whether to
-    // try again (Yes) or to end without saving (No); a system's close ends without a word.
+    // try again (Yes) or to end without saving (No); a system's close ends without a word. A
+    // system end that comes while that box is up tries once more, as the cause may be mended.
     void save(Game& game, CloseBy by);
 
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
     void erase(Game& game);
 
   private:
+    const SessionWindow& window_;
     bool loaded_ = false;
 };
 

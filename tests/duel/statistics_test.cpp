@@ -125,6 +125,7 @@ struct FailedSaveCase {
     std::size_t mendedDuringBox; // the box during which the cause goes away; 0: it stays
     std::size_t boxes;
     bool saved;
+    bool systemEndsInBox = false; // the system ends the game while the first box is up
 };
 
 TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
@@ -144,6 +145,21 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
          true},
         {"Yes, then No", duel::CloseBy::player, {duel::answer::yes, duel::answer::no}, 0, 2, false},
         {"the system's end cannot wait for an answer", duel::CloseBy::system, {}, 0, 0, false},
+        // The box's No then is the system's: the save is tried once more without a box.
+        {"a system end at the box, the cause mended meanwhile, saves",
+         duel::CloseBy::player,
+         {},
+         1,
+         1,
+         true,
+         true},
+        {"a system end at the box, the cause still there, ends without saving",
+         duel::CloseBy::player,
+         {},
+         0,
+         1,
+         false,
+         true},
     };
     for (const FailedSaveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,8 +174,17 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
                 std::filesystem::remove(f.folder.fileSystemPath("Data.ini"));
                 f.folder.write("Data.ini", dataIni(stored));
             }
+            if (c.systemEndsInBox && f.ui.boxes.size() == 1) {
+                f.session.systemEnds();
+            }
         };
-        f.session.closeRequested(c.by);
+        try {
+            f.session.closeRequested(c.by);
+            EXPECT_FALSE(c.systemEndsInBox) << "the system end did not end the program";
+        } catch (const ProgramEnded& ended) {
+            EXPECT_TRUE(c.systemEndsInBox);
+            EXPECT_EQ(ended.exitCode, 0);
+        }
         ASSERT_EQ(f.ui.boxes.size(), c.boxes);
         for (const testing_support::Box& box : f.ui.boxes) {
             EXPECT_EQ(box.title, "エラー");
