@@ -63,6 +63,9 @@ class Session {
     Wake nextWake() const;
     Game& game() { return game_; }
     const Game& game() const { return game_; }
+    // Asked at the save whether another copy of the game took the folder over (a front end with
+    // a single-copy guard that can be taken over answers it).
+    void askSaveTurn(std::function<SaveTurn()> ask) { statistics_.askSaveTurn(std::move(ask)); }
     // Called after every wake-up that found a clock on.
     void watchWakes(std::function<void(const WakeSeen&)> watch) { watch_ = std::move(watch); }
 

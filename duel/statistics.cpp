@@ -24,6 +24,8 @@ constexpr FailedSaveReason failedSaveReasons[] = {
     {stats::SaveResult::noInodes, "ディスクにこれ以上ファイルを作れません。"},
     {stats::SaveResult::readOnlyFolder, "ゲームのフォルダにファイルを書きこめません。"},
     {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
+    {stats::SaveResult::otherCopy,
+     "このフォルダでは、ほかの刹那野の夕映えが動いています。そちらを終了してください。"},
     {stats::SaveResult::other, "原因はわかりませんでした。"},
 };
 
@@ -53,7 +55,7 @@ void Statistics::load(Game& game) {
         counter.of(game.ini) = counter.of(*stored);
     }
     showStoredCounters(game);
-    loaded_ = true;
+    loaded_ = *stored;
 }
 
 void Statistics::save(Game& game, CloseBy by) {
@@ -61,16 +63,12 @@ void Statistics::save(Game& game, CloseBy by) {
         return;
     }
     setAsondakazu(game, plusOne(game.ini.asondakazu));
-    stats::StoredTexts texts;
-    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
-        texts[i] = game.shown[stats::storedCounters[i].slot];
-    }
     // One replacement for all thirteen: a save cut short leaves the whole old file. The player
     // is told when it fails and may mend the cause and try again; Yes and No, so that no
     // Escape throws the session's plays away by chance. The system's end cannot wait for an
     // answer.
     for (;;) {
-        const stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, texts);
+        const stats::SaveResult result = write(game);
         if (result == stats::SaveResult::saved || by == CloseBy::system) {
             return;
         }
@@ -83,6 +81,28 @@ void Statistics::save(Game& game, CloseBy by) {
     }
 }
 
+stats::SaveResult Statistics::write(const Game& game) const {
+    const SaveTurn turn = askSaveTurn_ ? askSaveTurn_() : SaveTurn::sole;
+    if (turn == SaveTurn::othersPlaying) {
+        return stats::SaveResult::otherCopy;
+    }
+    stats::StoredTexts texts;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        texts[i] = game.shown[stats::storedCounters[i].slot];
+    }
+    // A file the other copy left unreadable holds no plays to add to.
+    const std::optional<stats::Counters> now = turn == SaveTurn::gather && !erased_
+                                                   ? stats::readStoredCounters(game.rec.pasu)
+                                                   : std::nullopt;
+    if (now) {
+        const stats::Counters gathered = stats::gatheredCounters(*now, *loaded_, game.ini);
+        for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+            texts[i] = std::to_string(stats::storedCounters[i].of(gathered));
+        }
+    }
+    return stats::writeStoredCounters(game.rec.pasu, texts);
+}
+
 void Statistics::erase(Game& game) {
     game.rec.ret =
         game.ui.messageBox("データを全て０にします。よろしいですか？", "確認", BoxButtons::yesNo);
@@ -93,6 +113,7 @@ void Statistics::erase(Game& game) {
         counter.of(game.ini) = 0;
     }
     showStoredCounters(game);
+    erased_ = true;
     game.rec.ret = game.ui.messageBox(
         "初期化されたデータはプログラムを終了した時にData.iniファイルに書きこまれます",
         "消去について", BoxButtons::ok);

@@ -2,12 +2,23 @@
 
 #include "duel/game.h"
 #include "duel/session_window.h"
+#include "stats/profile_file.h"
+
+#include <functional>
+#include <optional>
 
 namespace duel {
 
 // Who ends the session: the player can answer a box at the close; the system (a logout, a
 // signal, the display going away) cannot wait for one.
 enum class CloseBy { player, system };
+
+// How this copy stands at its save towards the other copies of the game on its folder.
+enum class SaveTurn {
+    sole,          // no other copy has written Data.ini since the load
+    gather,        // another copy took the folder over meanwhile and has ended: add to its plays
+    othersPlaying, // another copy plays on the folder now; only it may write the file
+};
 
 // The statistics steps of the main window: the load at its start-up, the save at its close and
 // the menu's erase.
@@ -21,7 +32,9 @@ class Statistics {
 
     // Counts one more play and writes the thirteen counters from their display slots. After a
     // start-up that never loaded the counters it writes nothing: the slots then hold no
-    // numbers, and writing them would leave a file the next start rejects.
+    // numbers, and writing them would leave a file the next start rejects. A copy whose folder
+    // was taken over by another copy meanwhile adds its session to what that one stored (an
+    // erase in this session erases that too) and cannot save while the other still plays.
     // When the file cannot be written, a player's close says why in a box and asks whether to
     // try again (Yes) or to end without saving (No); a system's close ends without a word. A
     // system end that comes while that box is up tries once more, as the cause may be mended.
@@ -30,9 +43,16 @@ class Statistics {
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
     void erase(Game& game);
 
+    // Asked at each try of the save; without it this copy is the folder's only one.
+    void askSaveTurn(std::function<SaveTurn()> ask) { askSaveTurn_ = std::move(ask); }
+
   private:
+    stats::SaveResult write(const Game& game) const;
+
     const SessionWindow& window_;
-    bool loaded_ = false;
+    std::function<SaveTurn()> askSaveTurn_;
+    std::optional<stats::Counters> loaded_; // as the load found them
+    bool erased_ = false;
 };
 
 } // namespace duel
