@@ -54,6 +54,7 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     }
     Form1 form(folder);
     copy.answerLaterCopies(form);
+    form.session().askSaveTurn([&copy] { return copy.saveTurn(); });
     endOnSystemRequest(form);
     const CloseOnDisplayLoss displayLoss([&form, &copy] {
         form.session().closeRequested(duel::CloseBy::system);
