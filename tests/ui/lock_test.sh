@@ -18,11 +18,58 @@ for content in "$other_machine" "" "$garbled"; do
     wait_for_end "$game" 10
 done
 
-# A copy that holds the lock but answers nobody: the next start plays, and the start after that
-# is answered by the one that took over.
+# A copy that holds the lock but answers nobody (here: stopped) after a false start, and sixteen
+# starts at once: one takes the lock over and plays, every other brings that one forward. The
+# taker saves a false start of its own; the stopped copy, resumed and closed, adds its session to
+# the taker's instead of writing over it.
+cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
 start_game
 stopped=$game
-main_window >/dev/null || fail "the game did not show its window"
+window=$(main_window) || fail "the game did not show its window"
+false_start "$window"
+send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
+kill -STOP "$stopped"
+copies=()
+for _ in $(seq 16); do
+    start_game
+    copies+=("$game")
+done
+running() {
+    local copy count=0
+    for copy in "${copies[@]}"; do
+        ! alive "$copy" || count=$((count + 1))
+    done
+    echo "$count"
+}
+for _ in $(seq 600); do
+    [ "$(running)" -gt 1 ] || break
+    sleep 0.1
+done
+[ "$(running)" -eq 1 ] || fail "$(running) of 16 starts beside a stopped copy kept running"
+for copy in "${copies[@]}"; do
+    if alive "$copy"; then taker=$copy; else wait_for_end "$copy" 5; fi
+done
+taken=$(timeout 15 xdotool search --all --sync --onlyvisible --pid "$taker" --name '^刹那野の夕映え$' | head -1) ||
+    fail "the start that took the lock over showed no window"
+[ "$(shown "刹那野の夕映え")" -eq 2 ] || fail "$(shown "刹那野の夕映え") main windows beside the stopped copy's"
+false_start "$taken"
+send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
+sleep 0.3
+send_keys "$taken" alt+F4
+wait_for_end "$taker" 15
+[ "$(stored asondakazu)" = 1 ] && [ "$(stored sikirikazu)" = 1 ] ||
+    fail "the taker did not save its play: $(cat "$game_dir/Data.ini")"
+kill -CONT "$stopped"
+send_keys "$window" alt+F4
+wait_for_end "$stopped" 15
+[ "$(stored asondakazu)" = 2 ] && [ "$(stored sikirikazu)" = 2 ] ||
+    fail "the copy taken over lost a play: $(cat "$game_dir/Data.ini")"
+[ "$(ls "$game_dir" | grep -c '^setsuna\.lock')" -eq 0 ] || fail "lock files left: $(ls "$game_dir")"
+
+# Taken over while the taker still plays, a copy cannot save: its close says why and asks.
+start_game
+stopped=$game
+window=$(main_window) || fail "the game did not show its window"
 kill -STOP "$stopped"
 start_game
 taker=$game
@@ -32,9 +79,14 @@ start_game
 wait_for_end "$game" 15
 [ "$ended_with" -eq 0 ] || fail "the start after the take-over ended with status $ended_with"
 [ "$(shown "刹那野の夕映え")" -eq 2 ] || fail "the start after the take-over opened a window"
-kill -KILL "$stopped" "$taker"
-wait_for_end "$stopped" 5
-wait_for_end "$taker" 5
+kill -CONT "$stopped"
+send_keys "$window" alt+F4
+expect_window "エラー" "the copy taken over did not say why it cannot save"
+kill -TERM "$taker"
+wait_for_end "$taker" 10
+send_keys "$(xdotool search --onlyvisible --name '^エラー$' | head -1)" y
+wait_for_end "$stopped" 15
+[ "$(stored asondakazu)" = 4 ] || fail "the copy taken over did not save once the taker ended: $(cat "$game_dir/Data.ini")"
 
 # Eight starts at once: one window, and one copy left running.
 copies=()
