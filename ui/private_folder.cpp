@@ -16,10 +16,10 @@ bool isPrivate(const std::string& folder) {
            found.st_uid == getuid() && (found.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-std::string temporaryFolder() {
+std::filesystem::path temporaryFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    return error ? std::string("/tmp") : folder.native();
+    return error ? std::filesystem::path("/tmp") : folder;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ std::optional<std::string> privateFolder() {
     if (runtime && runtime[0] == '/' && isPrivate(runtime)) {
         return std::string(runtime);
     }
-    const std::string own = temporaryFolder() + "/setsuna-" + std::to_string(getuid());
+    const std::string own = (temporaryFolder() / ("setsuna-" + std::to_string(getuid()))).native();
     mkdir(own.c_str(), S_IRWXU);
     if (isPrivate(own)) {
         return own;

@@ -4,9 +4,11 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -96,11 +98,7 @@ SingleCopy::SingleCopy(const std::string& folder) {
         if (claimed == Claim::held) {
             place_ = place;
             if (!sockets_.empty()) {
-                // A socket left by a crashed copy whose lock file had the same number.
-                const QString socket = QString::fromStdString(socketFor(lock_.identity()));
-                QLocalServer::removeServer(socket);
-                server_.setSocketOptions(QLocalServer::UserAccessOption);
-                server_.listen(socket);
+                listen();
             }
             return;
         }
@@ -118,7 +116,7 @@ SingleCopy::Claim SingleCopy::claim(const std::string& place) {
         LockFile::Try state = lock_.take(place);
         if (state == LockFile::Try::busy) {
             if (!sockets_.empty() &&
-                holderAnswers(QString::fromStdString(socketFor(lock_.found())))) {
+                holderAnswers(QFile::decodeName(socketFor(lock_.found()).c_str()))) {
                 return Claim::answered;
             }
             state = lock_.takeOver(place);
@@ -131,6 +129,21 @@ SingleCopy::Claim SingleCopy::claim(const std::string& place) {
         }
     }
     return Claim::answered;
+}
+
+// The sockets of copies of this folder's game that crashed or were taken over are nobody's to
+// answer any more.
+void SingleCopy::listen() {
+    const std::filesystem::path own(sockets_);
+    const std::string prefix = own.filename().native() + "-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(own.parent_path(), error)) {
+        if (entry.path().filename().native().starts_with(prefix) && entry.is_socket(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.listen(QFile::decodeName(socketFor(lock_.identity()).c_str()));
 }
 
 std::string SingleCopy::socketFor(const LockIdentity& lock) const {

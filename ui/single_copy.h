@@ -44,6 +44,7 @@ class SingleCopy {
   private:
     enum class Claim { held, answered, unusable };
     Claim claim(const std::string& place);
+    void listen();
     std::string socketFor(const LockIdentity& lock) const;
 
     std::string sockets_; // the private folder and the game folder's key; empty without one
