@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The one-copy guard never stops a start for good: a lock file left in the folder, whatever it
-# holds, is no lock; a copy that holds the lock but cannot answer (here: stopped) is taken over;
-# and starts at the same moment still give one game.
+# holds, is no lock; a copy that holds the lock but cannot answer (here: stopped) is taken over
+# by one start, and the copy taken over loses no play; starts at the same moment still give one
+# game; a link in place of the lock file is not followed; and another user's socket is no copy.
 # Usage: lock_test.sh BUILD_DIR
 source "$(dirname "$0")/game_process.sh"
 start_display
@@ -108,3 +109,49 @@ for _ in $(seq 200); do
 done
 [ "$(running)" -eq 1 ] || fail "$(running) of the starts at once kept running"
 [ "$(shown "刹那野の夕映え")" -eq 1 ] || fail "$(shown "刹那野の夕映え") windows after the starts at once"
+for copy in "${copies[@]}"; do
+    ! alive "$copy" || kill -TERM "$copy"
+    wait_for_end "$copy" 10
+done
+
+# A link named setsuna.lock, here dangling, is not followed: no file appears where it points, and
+# the guard holds in the private folder instead.
+ln -s "$work/elsewhere" "$game_dir/setsuna.lock"
+start_game
+first=$game
+main_window >/dev/null || fail "a link in place of the lock file stopped the start"
+[ ! -e "$work/elsewhere" ] || fail "the lock was made where the link points"
+start_game
+wait_for_end "$game" 15
+[ "$ended_with" -eq 0 ] && [ "$(shown "刹那野の夕映え")" -eq 1 ] ||
+    fail "with a link in place of the lock file, a second start made a second game"
+kill -TERM "$first"
+wait_for_end "$first" 10
+rm "$game_dir/setsuna.lock"
+
+# Another user's socket where the running copy answers is no running copy: the start that finds
+# the holder stopped and that socket answering takes the lock over and plays.
+start_game
+stopped=$game
+main_window >/dev/null || fail "the game did not show its window"
+kill -STOP "$stopped"
+socket=$(find "$XDG_RUNTIME_DIR" -type s -name 'setsuna-*' | head -1)
+[ -n "$socket" ] || fail "the running copy has no socket in the runtime folder"
+impostor_dir=$(mktemp -d)
+chmod 777 "$impostor_dir"
+setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/python3 -c '
+import socket, sys
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(16)
+while True:
+    server.accept()[0].sendall(b"!")
+' "$impostor_dir/socket" &
+started+=("$!")
+timeout 10 bash -c "until [ -S '$impostor_dir/socket' ]; do sleep 0.05; done" ||
+    fail "the other user's server did not start"
+mv -f "$impostor_dir/socket" "$socket"
+rmdir "$impostor_dir"
+start_game
+timeout 20 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
+    fail "another user's socket answered for the running copy"
