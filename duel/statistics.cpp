@@ -55,11 +55,11 @@ void Statistics::load(Game& game) {
         counter.of(game.ini) = counter.of(*stored);
     }
     showStoredCounters(game);
-    loaded_ = *stored;
+    state_.loaded = *stored;
 }
 
 void Statistics::save(Game& game, CloseBy by) {
-    if (!loaded_) {
+    if (!state_.loaded) {
         return;
     }
     setAsondakazu(game, plusOne(game.ini.asondakazu));
@@ -91,11 +91,11 @@ stats::SaveResult Statistics::write(const Game& game) const {
         texts[i] = game.shown[stats::storedCounters[i].slot];
     }
     // A file the other copy left unreadable holds no plays to add to.
-    const std::optional<stats::Counters> now = turn == SaveTurn::gather && !erased_
+    const std::optional<stats::Counters> now = turn == SaveTurn::gather && !state_.erased
                                                    ? stats::readStoredCounters(game.rec.pasu)
                                                    : std::nullopt;
     if (now) {
-        const stats::Counters gathered = stats::gatheredCounters(*now, *loaded_, game.ini);
+        const stats::Counters gathered = stats::gatheredCounters(*now, *state_.loaded, game.ini);
         for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
             texts[i] = std::to_string(stats::storedCounters[i].of(gathered));
         }
@@ -113,7 +113,7 @@ void Statistics::erase(Game& game) {
         counter.of(game.ini) = 0;
     }
     showStoredCounters(game);
-    erased_ = true;
+    state_.erased = true;
     game.rec.ret = game.ui.messageBox(
         "初期化されたデータはプログラムを終了した時にData.iniファイルに書きこまれます",
         "消去について", BoxButtons::ok);

@@ -46,13 +46,20 @@ class Statistics {
     // Asked at each try of the save; without it this copy is the folder's only one.
     void askSaveTurn(std::function<SaveTurn()> ask) { askSaveTurn_ = std::move(ask); }
 
+    // What the steps change here, for running a step again from its start.
+    struct State {
+        std::optional<stats::Counters> loaded; // as the load found them
+        bool erased = false;
+    };
+    const State& state() const { return state_; }
+    void restore(const State& state) { state_ = state; }
+
   private:
     stats::SaveResult write(const Game& game) const;
 
     const SessionWindow& window_;
     std::function<SaveTurn()> askSaveTurn_;
-    std::optional<stats::Counters> loaded_; // as the load found them
-    bool erased_ = false;
+    State state_;
 };
 
 } // namespace duel

@@ -57,7 +57,7 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     form.session().askSaveTurn([&copy] { return copy.saveTurn(); });
     endOnSystemRequest(form);
     const CloseOnDisplayLoss displayLoss([&form, &copy] {
-        form.session().closeRequested(duel::CloseBy::system);
+        form.session().windowGone();
         copy.release();
     });
     form.load();
