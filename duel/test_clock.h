@@ -19,9 +19,16 @@ class TestClock {
   public:
     explicit TestClock(std::filesystem::path file);
 
-    // The instant written last; while the test replaces the file, the one read before.
+    const std::filesystem::path& file() const { return file_; }
+
+    // The game's side: the instant written last (while the test replaces the file, the one read
+    // before), and the signal's instant written back.
     Instant now();
     void traceSignalDue(std::optional<Instant> due);
+
+    // The test's side: moving the clock, and reading the signal's instant back.
+    void set(Instant now);
+    std::optional<Instant> signalDue() const;
 
   private:
     std::filesystem::path file_;

@@ -24,14 +24,22 @@ TEST(test_clock, stands_at_the_instant_written_last_and_keeps_it_while_the_file_
     EXPECT_EQ(clock.now(), 3604427ms);
 }
 
-TEST(test_clock, writes_the_signal_instant_beside_it_and_nothing_once_none_is_awaited) {
+// The game and the test each hold a clock on the same file.
+TEST(test_clock, the_test_moves_the_game_and_reads_back_the_signal_instant_the_game_wrote) {
     TempFolder folder;
-    duel::TestClock clock(folder.fileSystemPath("clock"));
-    clock.traceSignalDue(3601705ms);
-    EXPECT_EQ(folder.read("clock.signal"), "3601705");
-    clock.traceSignalDue(std::nullopt);
-    EXPECT_EQ(folder.read("clock.signal"), "");
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"clock.signal"})) << "no part file left";
+    duel::TestClock game(folder.fileSystemPath("clock"));
+    duel::TestClock test(folder.fileSystemPath("clock"));
+    EXPECT_FALSE(test.signalDue());
+    test.set(3600000ms);
+    EXPECT_EQ(game.now(), 3600000ms);
+    game.traceSignalDue(3601705ms);
+    EXPECT_EQ(test.signalDue(), 3601705ms);
+    test.set(3601732ms);
+    EXPECT_EQ(game.now(), 3601732ms);
+    game.traceSignalDue(std::nullopt);
+    EXPECT_FALSE(test.signalDue()) << "no signal is awaited";
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"clock", "clock.signal"}))
+        << "no part file left";
 }
 
 } // namespace

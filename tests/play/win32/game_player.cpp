@@ -66,10 +66,9 @@ DWORD processOf(HWND window) {
 
 } // namespace
 
-// The clock starts far from 0, as the system's steady clock does.
 GamePlayer::GamePlayer(const Scenario& scenario, const Files& files)
     : scenario_(scenario), files_(files), folder_(files.workFolder / scenario.name),
-      clock_(files.workFolder / (scenario.name + ".clock"), std::chrono::hours(1)) {}
+      clock_(files.workFolder / (scenario.name + ".clock")) {}
 
 GamePlayer::~GamePlayer() {
     if (game_.hProcess == nullptr) {
@@ -129,6 +128,8 @@ void GamePlayer::prepareFolder() {
 // Started from another folder, the game must find its files beside itself.
 std::optional<std::string> GamePlayer::start() {
     std::wstring command = L"\"" + (folder_ / "setsuna.exe").wstring() + L"\"";
+    // The clock stands far from 0, as the system's steady clock does.
+    clock_.set(std::chrono::hours(1));
     SetEnvironmentVariableW(L"SETSUNA_TEST_CLOCK", clock_.file().c_str());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -290,8 +291,8 @@ bool GamePlayer::inMenuMode() const {
 // long this driver or the game takes to act, as a player's quick press would.
 std::optional<std::string> GamePlayer::waitForSignal() {
     const auto deadline = Clock::now() + stepLimit;
-    std::optional<std::chrono::milliseconds> due;
-    while (!(due = clock_.signalToCome())) {
+    std::optional<duel::Instant> due;
+    while (!(due = clock_.signalDue()) || *due <= clock_.now()) {
         if (Clock::now() > deadline) {
             return "the game named no instant for a signal still to come";
         }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "duel/test_clock.h"
 #include "tests/play/script.h"
 #include "tests/play/win32/screen.h"
-#include "tests/play/win32/test_clock.h"
 
 #include <chrono>
 #include <filesystem>
@@ -24,8 +24,8 @@ struct Files {
 
 // Plays a scenario against the real setsuna.exe, started in a game folder of its own, as a
 // player at the keyboard and mouse would: input through the system's queue, everything checked
-// by what the game's windows show. The game's clock is the driver's (TestClock): it stands still
-// until the signal is awaited.
+// by what the game's windows show. The game's clock is the driver's (duel::TestClock): it stands
+// still but when the driver moves it to the signal, so presses never race the machine.
 class GamePlayer {
   public:
     GamePlayer(const Scenario& scenario, const Files& files);
@@ -65,7 +65,7 @@ class GamePlayer {
     const Scenario& scenario_;
     const Files& files_;
     std::filesystem::path folder_;
-    TestClock clock_;
+    duel::TestClock clock_;
     std::string dataIniBefore_;
     PROCESS_INFORMATION game_{};
     HWND answered_ = nullptr;
