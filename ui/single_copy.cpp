@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ui {
 
@@ -115,8 +117,7 @@ SingleCopy::Claim SingleCopy::claim(const std::string& place) {
     for (int round = 0; round < claimRounds; ++round) {
         LockFile::Try state = lock_.take(place);
         if (state == LockFile::Try::busy) {
-            if (!sockets_.empty() &&
-                holderAnswers(QFile::decodeName(socketFor(lock_.found()).c_str()))) {
+            if (holderAnswers(QFile::decodeName(socketFor(lock_.found()).c_str()))) {
                 return Claim::answered;
             }
             state = lock_.takeOver(place);
@@ -146,7 +147,12 @@ void SingleCopy::listen() {
     server_.listen(QFile::decodeName(socketFor(lock_.identity()).c_str()));
 }
 
+// Without a private folder no copy can be reached, so each is waited for as one that cannot
+// answer.
 std::string SingleCopy::socketFor(const LockIdentity& lock) const {
+    if (sockets_.empty()) {
+        return {};
+    }
     return sockets_ + "-" + std::to_string(lock.device) + "-" + std::to_string(lock.number);
 }
 

@@ -42,8 +42,9 @@ bool importLoads(const std::string& folder) {
     duel::ClockSeededRandom random;
     duel::Game game{{}, counters, window, random};
     game.rec.pasu = folder;
+    const duel::SessionWindow session(window);
     try {
-        duel::Statistics().load(game);
+        duel::Statistics(session).load(game);
     } catch (const LoadRefused&) {
         return false;
     }
