@@ -5,15 +5,15 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, launch, started, game } = require("./browser.js");
+const { serve, urlOf, launch, started, game } = require("./browser.js");
 const { lookingFile, dataIniWith, storedBy, Sessions } = require("./stored_file.js");
 
 const site = process.argv[2];
 let server, browser, url, sessions, counts;
 
 before(async () => {
-  server = await serve(site, 0, { replace: lookingFile });
-  url = `http://127.0.0.1:${server.address().port}/`;
+  server = await serve(site, { replace: lookingFile });
+  url = urlOf(server);
   ({ browser } = await launch());
   sessions = new Sessions(browser, url);
   counts = sessions.counts;

@@ -6,7 +6,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, launch, game, storedDataIni } = require("./browser.js");
+const { serve, urlOf, launch, game, storedDataIni } = require("./browser.js");
 const { lookingFile, dataIniWith, storedBy, failStorage, Sessions } = require("./stored_file.js");
 
 const site = process.argv[2];
@@ -15,8 +15,8 @@ let server, browser, url, sessions;
 const slowStorage = { timeout: 60000 };
 
 before(async () => {
-  server = await serve(site, 0, { replace: lookingFile });
-  url = `http://127.0.0.1:${server.address().port}/`;
+  server = await serve(site, { replace: lookingFile });
+  url = urlOf(server);
   ({ browser } = await launch());
   sessions = new Sessions(browser, url);
 });

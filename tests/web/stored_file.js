@@ -88,4 +88,4 @@ class Sessions {
   }
 }
 
-module.exports = { lookingFile, dataIniWith, lookingPage, storedBy, failStorage, Sessions };
+module.exports = { startingDataIni, lookingFile, dataIniWith, lookingPage, storedBy, failStorage, Sessions };
