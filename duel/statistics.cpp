@@ -92,6 +92,7 @@ void Statistics::save(Game& game, CloseBy by) {
         }
         game.rec.ret = game.ui.messageBox(failedSaveText(result), "エラー", BoxButtons::yesNo);
         if (game.rec.ret != answer::yes) {
+            putBack(game);
             return;
         }
     }
@@ -114,8 +115,8 @@ void Statistics::putBack(Game& game) {
 }
 
 stats::SaveResult Statistics::write(Game& game, const stats::StoredTexts& texts) {
-    changed_ = true;
     stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, texts);
+    changed_ = changed_ || result == stats::SaveResult::saved;
     if (result == stats::SaveResult::saved && commit_) {
         result = commit_();
     }

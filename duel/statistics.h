@@ -39,7 +39,8 @@ class Statistics {
     // counters in memory stay as they are; a write that fails is tried again by the next one and
     // by the close, which says so.
     void keepCurrent(Game& game);
-    // The end without a save: the file as the load found it, once this run has written it.
+    // The end without a save (and a failed save's No): the file as the load found it, once
+    // this run has changed it.
     void putBack(Game& game);
 
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.

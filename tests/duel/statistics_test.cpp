@@ -333,25 +333,34 @@ TEST(statistics, stored_every_play_an_end_without_a_save_puts_back_the_file_the_
     }
 }
 
-// The play's own writes fail quietly and leave the retry to the next one; the close says so.
+// The play's own writes fail quietly and leave the retry to the next one; the close says so, and
+// its No puts back the file the load found, as the desktop's No leaves it.
 TEST(statistics, stored_every_play_a_failed_commit_is_the_saves_failure) {
-    StoredEveryPlay f;
-    f.start();
-    f.commitGives = stats::SaveResult::noSpace;
-    f.falseStart();
-    EXPECT_EQ(f.ui.boxTitles(), (std::vector<std::string>{"ふらいんぐ！"}));
-    f.ui.answers = {duel::answer::yes};
-    f.ui.whileBoxOpen = [&] { f.commitGives = stats::SaveResult::saved; };
-    f.session.closeRequested();
-    ASSERT_EQ(f.ui.boxes.size(), 2u);
-    EXPECT_EQ(f.ui.boxes[1].text, "データをData.iniファイルに書きこめませんでした。\n"
-                                  "ディスクの空きが足りません。\n\n"
-                                  "もう一度書きこみますか？\n"
-                                  "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
-    EXPECT_EQ(f.file(), dataIni(with(stored, {{1, "8"}, {12, "13"}})));
-    const int commits = f.commits;
-    f.session.woken(t0 + 1s);
-    EXPECT_EQ(f.commits, commits) << "nothing is written after the close";
+    const std::pair<std::int16_t, std::vector<std::string>> answers[] = {
+        {duel::answer::yes, with(stored, {{1, "8"}, {12, "13"}})},
+        {duel::answer::no, stored},
+    };
+    for (const auto& [answer, kept] : answers) {
+        SCOPED_TRACE(answer);
+        StoredEveryPlay f;
+        f.start();
+        f.commitGives = stats::SaveResult::noSpace;
+        f.falseStart();
+        EXPECT_EQ(f.ui.boxTitles(), (std::vector<std::string>{"ふらいんぐ！"}));
+        f.ui.answers = {answer};
+        f.ui.whileBoxOpen = [&] { f.commitGives = stats::SaveResult::saved; };
+        f.session.closeRequested();
+        ASSERT_EQ(f.ui.boxes.size(), 2u);
+        EXPECT_EQ(f.ui.boxes[1].text,
+                  "データをData.iniファイルに書きこめませんでした。\n"
+                  "ディスクの空きが足りません。\n\n"
+                  "もう一度書きこみますか？\n"
+                  "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
+        EXPECT_EQ(f.file(), dataIni(kept));
+        const int commits = f.commits;
+        f.session.woken(t0 + 1s);
+        EXPECT_EQ(f.commits, commits) << "nothing is written after the close";
+    }
 }
 
 } // namespace
