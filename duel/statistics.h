@@ -43,7 +43,8 @@ class Statistics {
     // this run has changed it.
     void putBack(Game& game);
 
-    // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
+    // After a Yes, every stored counter is 0 in memory; the file changes only at the next save
+    // (with storeEveryPlay, the next keepCurrent).
     void erase(Game& game);
 
   private:
@@ -51,7 +52,7 @@ class Statistics {
 
     bool loaded_ = false;
     stats::Counters found_;                     // as the load found them
-    bool changed_ = false;                      // this run has written the file
+    bool changed_ = false;                      // this run has changed the file
     std::optional<stats::StoredTexts> written_; // what the file holds since this run wrote it
     Commit commit_;
 };
