@@ -54,7 +54,7 @@ class Nesting {
 Session::Session(FrontEnd& ui) : Session(ui, clockRandom_) {}
 
 Session::Session(FrontEnd& ui, RandomSource& random)
-    : window_(ui), game_{{}, counters_, window_, random} {}
+    : window_(ui, [this] { programEnds(); }), game_{{}, counters_, window_, random} {}
 
 template <class Step> Wake Session::step(Step run) {
     if (depth_ == 0) {
@@ -68,6 +68,9 @@ template <class Step> Wake Session::step(Step run) {
     }
     if (depth_ == 0 && window_.ending()) {
         endForSystem();
+    }
+    if (!closed_) {
+        statistics_.keepCurrent(game_);
     }
     return answered();
 }
@@ -169,12 +172,18 @@ void Session::endForSystem() {
     window_.endProgram(0);
 }
 
+void Session::programEnds() {
+    if (!closed_) {
+        statistics_.putBack(game_);
+    }
+}
+
 void Session::close(CloseBy by) {
     // The system may ask again after the close box did: one close, one save.
     if (std::exchange(closed_, true)) {
         return;
     }
-    statistics_.save(game_, by);
+    statistics_.save(game_, by, window_);
     // A round left running would go on ticking behind a window that is gone while another
     // window keeps the program alive.
     setClock(game_, Clock::Timer1, false);

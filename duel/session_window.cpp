@@ -25,6 +25,7 @@ std::int16_t SessionWindow::messageBox(const std::string& text, const std::strin
 }
 
 void SessionWindow::quit(int exitCode) {
+    atEnd_();
     shown_->endProgram(exitCode);
 }
 

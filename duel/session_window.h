@@ -3,6 +3,8 @@
 #include "duel/front_end.h"
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace duel {
@@ -19,7 +21,9 @@ class SessionWindow final : public FrontEnd {
         int exitCode;
     };
 
-    explicit SessionWindow(FrontEnd& shown) : shown_(&shown) {}
+    // atEnd runs first whenever a rule ends the program.
+    SessionWindow(FrontEnd& shown, std::function<void()> atEnd)
+        : shown_(&shown), atEnd_(std::move(atEnd)) {}
 
     // The system ends the game: the boxes from now on, and those open now, answer unchanged.
     void systemEnds() { ending_ = true; }
@@ -67,6 +71,7 @@ class SessionWindow final : public FrontEnd {
 
     FrontEnd* shown_;
     NoWindow noWindow_;
+    std::function<void()> atEnd_;
     bool ending_ = false;
     std::vector<std::int16_t> answers_;
     std::size_t replayed_ = 0; // of answers_, once the window is gone

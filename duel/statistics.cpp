@@ -2,7 +2,6 @@
 
 #include "duel/display.h"
 #include "duel/int16.h"
-#include "stats/store.h"
 
 #include <iterator>
 #include <string>
@@ -41,6 +40,42 @@ std::string failedSaveText(stats::SaveResult result) {
            "す。";
 }
 
+// What a save writes now: each counter's slot text, the times played with this run counted.
+stats::StoredTexts closingTexts(const Game& game) {
+    stats::StoredTexts texts;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        const stats::StoredCounter& counter = stats::storedCounters[i];
+        texts[i] = counter.slot == Slot::lblAsondakazu ? decimal(plusOne(game.ini.asondakazu))
+                                                       : game.shown[counter.slot];
+    }
+    return texts;
+}
+
+stats::StoredTexts decimalTexts(const stats::Counters& counters) {
+    stats::StoredTexts texts;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        texts[i] = decimal(stats::storedCounters[i].of(counters));
+    }
+    return texts;
+}
+
+// These texts of this run's added to what another copy stored since the load found `found`;
+// nullopt when the other left no file to add to.
+std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
+                                                const stats::Counters& found,
+                                                const stats::StoredTexts& texts) {
+    const std::optional<stats::Counters> now = stats::readStoredCounters(folder);
+    stats::Counters session;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        const std::optional<std::int16_t> value = stats::parseCounter(texts[i]);
+        if (!now || !value) {
+            return std::nullopt;
+        }
+        stats::storedCounters[i].of(session) = *value;
+    }
+    return decimalTexts(stats::gatheredCounters(*now, found, session));
+}
+
 } // namespace
 
 void Statistics::load(Game& game) {
@@ -55,52 +90,68 @@ void Statistics::load(Game& game) {
         counter.of(game.ini) = counter.of(*stored);
     }
     showStoredCounters(game);
-    state_.loaded = *stored;
+    found_ = *stored;
+    loaded_ = true;
 }
 
-void Statistics::save(Game& game, CloseBy by) {
-    if (!state_.loaded) {
+void Statistics::save(Game& game, CloseBy by, const SessionWindow& window) {
+    if (!loaded_) {
         return;
     }
+    const stats::StoredTexts texts = closingTexts(game);
     setAsondakazu(game, plusOne(game.ini.asondakazu));
     // One replacement for all thirteen: a save cut short leaves the whole old file. The player
     // is told when it fails and may mend the cause and try again; Yes and No, so that no
     // Escape throws the session's plays away by chance. The system's end cannot wait for an
     // answer.
     for (;;) {
-        const stats::SaveResult result = write(game);
+        const stats::SaveResult result = write(game, texts);
         if (result == stats::SaveResult::saved || by == CloseBy::system) {
             return;
         }
         game.rec.ret = game.ui.messageBox(failedSaveText(result), "エラー", BoxButtons::yesNo);
-        if (window_.ending()) {
+        if (window.ending()) {
             by = CloseBy::system; // the box's No was the system's, not the player's
         } else if (game.rec.ret != answer::yes) {
+            putBack(game);
             return;
         }
     }
 }
 
-stats::SaveResult Statistics::write(const Game& game) const {
+void Statistics::keepCurrent(Game& game) {
+    if (!loaded_ || !commit_) {
+        return;
+    }
+    const stats::StoredTexts texts = closingTexts(game);
+    if (texts != written_) {
+        write(game, texts);
+    }
+}
+
+void Statistics::putBack(Game& game) {
+    if (changed_) {
+        write(game, decimalTexts(found_));
+    }
+}
+
+stats::SaveResult Statistics::write(Game& game, const stats::StoredTexts& texts) {
     const SaveTurn turn = askSaveTurn_ ? askSaveTurn_() : SaveTurn::sole;
     if (turn == SaveTurn::othersPlaying) {
         return stats::SaveResult::otherCopy;
     }
-    stats::StoredTexts texts;
-    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
-        texts[i] = game.shown[stats::storedCounters[i].slot];
-    }
-    // A file the other copy left unreadable holds no plays to add to.
-    const std::optional<stats::Counters> now = turn == SaveTurn::gather && !state_.erased
-                                                   ? stats::readStoredCounters(game.rec.pasu)
+    const std::optional<stats::StoredTexts> gathered =
+        turn == SaveTurn::gather && !state_.erased ? gatheredTexts(game.rec.pasu, found_, texts)
                                                    : std::nullopt;
-    if (now) {
-        const stats::Counters gathered = stats::gatheredCounters(*now, *state_.loaded, game.ini);
-        for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
-            texts[i] = std::to_string(stats::storedCounters[i].of(gathered));
-        }
+    stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, gathered.value_or(texts));
+    changed_ = changed_ || result == stats::SaveResult::saved;
+    if (result == stats::SaveResult::saved && commit_) {
+        result = commit_();
     }
-    return stats::writeStoredCounters(game.rec.pasu, texts);
+    if (result == stats::SaveResult::saved) {
+        written_ = texts;
+    }
+    return result;
 }
 
 void Statistics::erase(Game& game) {

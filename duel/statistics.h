@@ -2,7 +2,7 @@
 
 #include "duel/game.h"
 #include "duel/session_window.h"
-#include "stats/profile_file.h"
+#include "stats/store.h"
 
 #include <functional>
 #include <optional>
@@ -24,7 +24,12 @@ enum class SaveTurn {
 // the menu's erase.
 class Statistics {
   public:
-    explicit Statistics(const SessionWindow& window) : window_(window) {}
+    // The platform's own step after a file was written, that makes it last (the page's browser
+    // storage); its failure is the write's.
+    using Commit = std::function<stats::SaveResult()>;
+
+    // From now on every write is followed by commit, and keepCurrent writes.
+    void storeEveryPlay(Commit commit) { commit_ = std::move(commit); }
 
     // Fills the counters from Data.ini in the program folder and shows them. An empty or
     // non-numeric value gives the "Data.ini" report and ends the program; nothing is written.
@@ -32,32 +37,46 @@ class Statistics {
 
     // Counts one more play and writes the thirteen counters from their display slots. After a
     // start-up that never loaded the counters it writes nothing: the slots then hold no
-    // numbers, and writing them would leave a file the next start rejects. A copy whose folder
-    // was taken over by another copy meanwhile adds its session to what that one stored (an
-    // erase in this session erases that too) and cannot save while the other still plays.
+    // numbers, and writing them would leave a file the next start rejects.
     // When the file cannot be written, a player's close says why in a box and asks whether to
     // try again (Yes) or to end without saving (No); a system's close ends without a word. A
-    // system end that comes while that box is up tries once more, as the cause may be mended.
-    void save(Game& game, CloseBy by);
+    // system end that comes while that box is up (window ending) tries once more, as the cause
+    // may be mended. A copy whose folder was taken over by another copy meanwhile adds its
+    // session to what that one stored (an erase in this session erases that too), and every
+    // write of it waits while the other still plays.
+    void save(Game& game, CloseBy by, const SessionWindow& window);
 
-    // After a Yes, every stored counter is 0 in memory; the file changes only at the next save.
+    // With storeEveryPlay: writes what a save at this moment would write, when that is not what
+    // the file holds already, so that an end with no time left to save keeps the same file. The
+    // counters in memory stay as they are; a write that fails is tried again by the next one and
+    // by the close, which says so.
+    void keepCurrent(Game& game);
+    // The end without a save (and a failed save's No): the file as the load found it, once
+    // this run has changed it.
+    void putBack(Game& game);
+
+    // After a Yes, every stored counter is 0 in memory; the file changes only at the next save
+    // (with storeEveryPlay, the next keepCurrent).
     void erase(Game& game);
 
-    // Asked at each try of the save; without it this copy is the folder's only one.
+    // Asked before each write; without it this copy is the folder's only one.
     void askSaveTurn(std::function<SaveTurn()> ask) { askSaveTurn_ = std::move(ask); }
 
-    // What the steps change here, for running a step again from its start.
+    // What the steps change here besides the counters, for running a step again from its start.
     struct State {
-        std::optional<stats::Counters> loaded; // as the load found them
         bool erased = false;
     };
     const State& state() const { return state_; }
     void restore(const State& state) { state_ = state; }
 
   private:
-    stats::SaveResult write(const Game& game) const;
+    stats::SaveResult write(Game& game, const stats::StoredTexts& texts);
 
-    const SessionWindow& window_;
+    bool loaded_ = false;
+    stats::Counters found_;                     // as the load found them
+    bool changed_ = false;                      // this run has changed the file
+    std::optional<stats::StoredTexts> written_; // what the file holds since this run wrote it
+    Commit commit_;
     std::function<SaveTurn()> askSaveTurn_;
     State state_;
 };

@@ -42,9 +42,8 @@ bool importLoads(const std::string& folder) {
     duel::ClockSeededRandom random;
     duel::Game game{{}, counters, window, random};
     game.rec.pasu = folder;
-    const duel::SessionWindow session(window);
     try {
-        duel::Statistics(session).load(game);
+        duel::Statistics().load(game);
     } catch (const LoadRefused&) {
         return false;
     }
