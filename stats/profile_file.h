@@ -26,12 +26,14 @@ enum class SaveResult {
     readOnlyFolder, // the folder takes no new file and there is no file to rewrite, or the
                     // medium is read-only
     fileInUse,      // another program holds the file (Windows)
+    tooLarge,       // the file would grow past largestProfileFile, which no read takes in
     other,          // the file could not be read back, or the system gave no reason we know
 };
 
 // The value as findProfileValue gives it. A missing or unreadable file gives "": unreadable
 // takes in anything but a regular file after links are followed, a file larger than
-// largestProfileFile, and on Windows a name that opens a device (CON, NUL, COM1, ...).
+// largestProfileFile, and on Windows a name that opens a device (CON, NUL, COM1, ...)
+// (readWholeFile).
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key);
 
