@@ -19,8 +19,8 @@ constexpr std::string_view pictureFile(Picture picture) {
     return pictureFiles[static_cast<std::size_t>(picture)];
 }
 
-// The largest picture file read: the game's own are some 70 KB, and a 4096 × 4096 picture of 32
-// bits a pixel fits. A larger one is refused before it is read, as a front end must hold it whole.
+// The largest picture file read: the game's own are some 70 KB, and a 4000 × 4000 picture of 32
+// bits a pixel fits. A larger one is refused before it is read, as a front end holds it whole.
 inline constexpr std::uint64_t largestPictureFile = std::uint64_t{64} << 20;
 
 // A picture file read whole, for the front end to decode: shown means that bytes hold all of it.

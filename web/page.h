@@ -69,7 +69,8 @@ void attach();
 void mountStorage(const std::string& folder);
 // Writes the folder's changes to the browser's storage; they are kept once this returns.
 void syncStorage();
-// The pictures that the site serves, into the program folder.
+// The pictures that the site serves, into the program folder; of one larger than the game reads,
+// no more than shows that it is.
 void fetchPictures(const std::string& folder);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
 // a tick).
