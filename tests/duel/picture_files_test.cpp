@@ -39,8 +39,12 @@ TEST(picture_files, only_a_regular_file_up_to_the_limit_is_read) {
          PictureShow::missing},
         {"a file one byte over the limit", sized(duel::largestPictureFile + 1),
          PictureShow::unreadable},
+// The page's files live in memory, filled by the page itself: it has no FIFO, and under node its
+// tests' stand-in for a disk makes neither a FIFO nor a file past 2 GiB.
+#ifndef __EMSCRIPTEN__
         {"a file of 3 GiB", sized(std::uintmax_t{3} << 30), PictureShow::unreadable},
-#ifndef _WIN32
+#endif
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
         {"a FIFO, which never ends without a writer",
          [](const TempFolder& f) { ASSERT_EQ(mkfifo(f.path("hajime.BMP").c_str(), 0644), 0); },
          PictureShow::unreadable},
