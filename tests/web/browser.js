@@ -14,10 +14,12 @@ const types = {
   ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
 };
 
-// Serves the site folder as any static host would; `hide` names files that answer 404,
-// `replace` gives files other contents, and `large` gives files a length in bytes (of zeros),
-// sent only as fast as the page takes them; `server.sent` counts what was sent of each.
-function serve(siteDir, port, { hide = [], replace = {}, large = {} } = {}) {
+// Serves the site folder as any static host would, on a port the system gives, so tests of
+// several checkouts run side by side; `hide` names files that answer 404, `replace` gives files
+// other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
+// page takes them; `server.sent` counts what was sent of each. Each server is an origin, and so
+// a storage, of its own.
+function serve(siteDir, { hide = [], replace = {}, large = {} } = {}) {
   const sent = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
@@ -36,8 +38,14 @@ function serve(siteDir, port, { hide = [], replace = {}, large = {} } = {}) {
     response.end(replace[name] || fs.readFileSync(file));
   });
   server.sent = sent;
-  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => resolve(server));
+  });
 }
+
+// The page's address on a server that serve started.
+const urlOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
 // length zero bytes, a chunk at a time, each after the page has taken the one before.
 function sendZeros(response, length, counted) {
@@ -77,7 +85,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, launch };
+module.exports = { serve, urlOf, launch };
 
 // The game's page, once it has started (see started).
 async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
