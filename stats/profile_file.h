@@ -15,6 +15,7 @@ namespace stats {
 
 // Only a regular file up to this size is read: far above any real Data.ini, and a file that
 // never ends (a device, a FIFO, a link to either) must neither hang the game nor fill its memory.
+// No save writes a larger file, so that what the game writes it reads back.
 inline constexpr std::size_t largestProfileFile = std::size_t{256} << 20;
 
 // How a save ended: saved, or what stopped it, told as far as the player can mend it.
