@@ -25,6 +25,7 @@ constexpr FailedSaveReason failedSaveReasons[] = {
     {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
     {stats::SaveResult::otherCopy,
      "このフォルダでは、ほかの刹那野の夕映えが動いています。そちらを終了してください。"},
+    {stats::SaveResult::tooLarge, "Data.iniファイルが大きすぎます。"},
     {stats::SaveResult::other, "原因はわかりませんでした。"},
 };
 
