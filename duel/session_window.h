@@ -7,7 +7,8 @@ namespace duel {
 // The window as a session's rules see it: the front end itself, except once the system ends the
 // game. From then on every message box is answered with its kind's unchanged answer (a report
 // taken as read, a question never confirmed) without being shown, and a box that was open when
-// the end came gives that answer too, whatever closed it. So no rule decides this for itself.
+// the end came gives that answer too, whatever closed it. Before that, a box answers only with
+// one of its buttons or its kind's Escape answer. So no rule decides this for itself.
 class SessionWindow final : public FrontEnd {
   public:
     explicit SessionWindow(FrontEnd& shown) : shown_(shown) {}

@@ -2,6 +2,7 @@
 
 #include "duel/display.h"
 #include "duel/int16.h"
+#include "forms/message_boxes.h"
 #include "stats/store.h"
 
 #include <iterator>
@@ -35,8 +36,8 @@ std::string failedSaveText(stats::SaveResult result) {
         }
     }
     return "データをData.iniファイルに書きこめませんでした。\n" + std::string(reason) +
-           "\n\nもう一度書きこみますか？\n「いいえ」を選ぶと、今回のデータは書きこまれずに終了しま"
-           "す。";
+           "\n\nもう一度書きこみますか？\n「" + std::string(forms::noButton.name()) +
+           "」を選ぶと、今回のデータは書きこまれずに終了します。";
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include "win32/message_box.h"
 #include "win32/single_copy.h"
 
-#include <string_view>
-
 namespace win32 {
 
 namespace {
@@ -16,10 +14,8 @@ namespace {
 // sends to a window as DM_GETDEFID and DM_SETDEFID.
 constexpr UINT wakeMessage = WM_APP + 1;
 
-// The system's message boxes are dialogs of this class; the game's own windows are not.
 BOOL CALLBACK endIfMessageBox(HWND window, LPARAM) {
-    wchar_t className[8] = {};
-    if (GetClassNameW(window, className, 8) > 0 && std::wstring_view(className) == L"#32770") {
+    if (isMessageBox(window)) {
         EndDialog(window, IDCANCEL);
     }
     return TRUE;
