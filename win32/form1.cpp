@@ -122,7 +122,11 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case SingleCopy::comeForwardMessage:
+        SingleCopy::comeForward(hwnd());
+        return TRUE;
     case WM_QUERYENDSESSION:
+        endIfTakenOver();
         // Windows ends the process as soon as WM_ENDSESSION returns, which would come inside the
         // open box or story: the step in progress is finished now, with its boxes answered
         // unchanged, and then the close saves and the game ends.
@@ -141,9 +145,18 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form1::closeGame(duel::CloseBy by) {
+    endIfTakenOver();
     session_.closeRequested(by);
     wake_->arm(std::nullopt);
     singleCopy_.release();
+}
+
+// A later start took the game over while this copy did not answer: Data.ini is that copy's now,
+// and this one ends without a save, as "終了(&Q)" does.
+void Form1::endIfTakenOver() {
+    if (!singleCopy_.runsTheGame()) {
+        endProgram(0);
+    }
 }
 
 HWND Form1::button(duel::Button which) const {

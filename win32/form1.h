@@ -43,6 +43,7 @@ class Form1 final : public FormWindow, public duel::FrontEnd {
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void closeGame(duel::CloseBy by);
+    void endIfTakenOver();
     HWND button(duel::Button button) const;
 
     duel::Session session_;
