@@ -14,6 +14,7 @@ copy_game
 start_game
 first=$(find_window "刹那野の夕映え")
 wait_for_picture "$first" hajime.BMP 10
+first_launch=$game_pid
 first_process=$(xdotool getwindowpid "$first")
 kill -STOP "$first_process"
 trap 'kill -CONT "$first_process" 2>/dev/null || true; end_session' EXIT
@@ -44,10 +45,9 @@ expect_exit_code 0
 saved=$(stat -c %i "$game_dir/Data.ini")
 
 kill -CONT "$first_process"
-game_pid=$first_process
+game_pid=$first_launch
 send_keys "$first" alt+F4
-timeout 20 tail --pid="$first_process" -f /dev/null || fail "the copy taken over did not end"
-game_pid=
+expect_exit_code 0
 [ "$(stat -c %i "$game_dir/Data.ini")" = "$saved" ] && [ "$(stored_plays)" -eq 1 ] ||
     fail "the copy taken over saved over the new game's Data.ini: $(cat "$game_dir/Data.ini")"
 echo "the stopped game was taken over by one start, and saved nothing once it ran again"
