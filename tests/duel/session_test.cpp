@@ -166,7 +166,7 @@ TEST(session, a_box_left_by_none_of_its_buttons_gives_the_escape_answer_or_asks_
         SCOPED_TRACE(c.what);
         FakeFrontEnd shown;
         shown.answers = c.frontEndAnswers;
-        duel::SessionWindow window(shown);
+        duel::SessionWindow window(shown, [] {});
         EXPECT_EQ(window.messageBox("本文", "題", c.buttons), c.answer);
         EXPECT_EQ(shown.boxes.size(), c.boxes);
     }
@@ -176,7 +176,7 @@ TEST(session, a_box_left_by_none_of_its_buttons_gives_the_escape_answer_or_asks_
 // again, and it is not confirmed.
 TEST(session, a_question_open_when_the_system_ends_is_not_asked_again) {
     FakeFrontEnd shown;
-    duel::SessionWindow window(shown);
+    duel::SessionWindow window(shown, [] {});
     shown.answers = {duel::answer::cancel};
     shown.whileBoxOpen = [&] { window.systemEnds(); };
     EXPECT_EQ(window.messageBox("本文", "題", duel::BoxButtons::yesNo), duel::answer::no);
