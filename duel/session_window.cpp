@@ -17,11 +17,31 @@ std::int16_t SessionWindow::messageBox(const std::string& text, const std::strin
     if (ending_) {
         return unchanged;
     }
-    const std::int16_t answer = shown_->messageBox(text, title, buttons);
-    // The end may have come while the box was open.
-    const std::int16_t given = ending_ ? unchanged : answer;
+    const std::int16_t given = answered(text, title, buttons);
     answers_.push_back(given);
     return given;
+}
+
+// A system's box may let Escape or its close command end a box by none of its buttons (Wine's
+// Yes/No box does). That counts as the kind's Escape answer; a question that has none is asked
+// again, so that only Yes or No ever answers it.
+std::int16_t SessionWindow::answered(const std::string& text, const std::string& title,
+                                     BoxButtons buttons) {
+    const forms::BoxKind& kind = forms::boxKind(buttons);
+    while (!ending_) {
+        const std::int16_t answer = shown_->messageBox(text, title, buttons);
+        // The end may have come while the box was open.
+        if (ending_) {
+            break;
+        }
+        if (kind.hasButton(answer)) {
+            return answer;
+        }
+        if (kind.escapeAnswer) {
+            return *kind.escapeAnswer;
+        }
+    }
+    return kind.unchangedAnswer;
 }
 
 void SessionWindow::quit(int exitCode) {

@@ -12,8 +12,9 @@ namespace duel {
 // The window as a session's rules see it: the front end itself, except once the system ends the
 // game. From then on every message box is answered with its kind's unchanged answer (a report
 // taken as read, a question never confirmed) without being shown, and a box that was open when
-// the end came gives that answer too, whatever closed it. So no rule decides this for itself.
-// Once the window is gone, nothing reaches it any more.
+// the end came gives that answer too, whatever closed it. Before that, a box answers only with
+// one of its buttons or its kind's Escape answer. So no rule decides this for itself. Once the
+// window is gone, nothing reaches it any more.
 class SessionWindow final : public FrontEnd {
   public:
     // What ends the program once the window is gone: the session catches it.
@@ -51,6 +52,9 @@ class SessionWindow final : public FrontEnd {
     void quit(int exitCode) override;
 
   private:
+    // Shows the box until one of its buttons, or its kind's Escape answer, answers it.
+    std::int16_t answered(const std::string& text, const std::string& title, BoxButtons buttons);
+
     // Stands in for the window once it is gone.
     class NoWindow final : public FrontEnd {
       public:

@@ -2,6 +2,7 @@
 
 #include "duel/display.h"
 #include "duel/int16.h"
+#include "forms/message_boxes.h"
 
 #include <iterator>
 #include <string>
@@ -37,8 +38,8 @@ std::string failedSaveText(stats::SaveResult result) {
         }
     }
     return "データをData.iniファイルに書きこめませんでした。\n" + std::string(reason) +
-           "\n\nもう一度書きこみますか？\n「いいえ」を選ぶと、今回のデータは書きこまれずに終了しま"
-           "す。";
+           "\n\nもう一度書きこみますか？\n「" + std::string(forms::noButton.name()) +
+           "」を選ぶと、今回のデータは書きこまれずに終了します。";
 }
 
 // What a save writes now: each counter's slot text, the times played with this run counted.

@@ -22,9 +22,14 @@ constexpr std::int16_t yes = 6;
 constexpr std::int16_t no = 7;
 } // namespace answer
 
+// Every front end captions the buttons itself, from this table, whatever the system's language:
+// a text that names a button names it as the player sees it.
 struct BoxButton {
-    std::string_view caption; // with its mnemonic, for front ends that caption their own buttons
+    std::string_view caption; // with its mnemonic
     std::int16_t answer;
+
+    // The caption as a text names the button: "いいえ(&N)" is 「いいえ」.
+    constexpr std::string_view name() const { return caption.substr(0, caption.find("(&")); }
 };
 
 inline constexpr BoxButton okButton{"OK", answer::ok};
@@ -45,6 +50,14 @@ struct BoxKind {
     std::int16_t unchangedAnswer;
 
     std::span<const BoxButton> shown() const { return {row.data(), count}; }
+    bool hasButton(std::int16_t answer) const {
+        for (const BoxButton& button : shown()) {
+            if (button.answer == answer) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 inline constexpr BoxKind boxKinds[] = {

@@ -2,10 +2,10 @@
 # Runs the tests of a Windows build folder: the core's tests under Wine, the checks of setsuna.exe
 # and its zip, and the window tests. Every Wine process of the build's prefix (the toolchain
 # file's wine-prefix) ends with the run, however the run ends.
-# Usage: scripts/test-windows.sh BUILD
+# Usage: scripts/test-windows.sh BUILD [CTEST_ARG...]   (e.g. -R second_copy: only those tests)
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 trap 'bash "$scripts/wine/stop.sh" "$build/wine-prefix"' EXIT
 cd "$build"
-ctest --output-on-failure -j4 --timeout 300
+ctest --output-on-failure -j4 --timeout 300 "${@:2}"

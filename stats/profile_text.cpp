@@ -10,7 +10,6 @@ namespace stats {
 namespace {
 
 constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view utf16LeBom = "\xFF\xFE";
 constexpr std::string_view newLine = "\r\n";
 
 // One line of the file: its text is [begin, end), its line end [end, next).
@@ -49,14 +48,28 @@ bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lowerAscii, lowerAscii);
 }
 
-bool isUnicode(std::string_view file) {
-    return file.starts_with(utf16LeBom);
+struct UnicodeMark {
+    std::string_view bytes;
+    ByteOrder order;
+};
+
+// Notepad's "Unicode" and "Unicode big endian": the byte-order mark U+FEFF in either order.
+constexpr UnicodeMark unicodeMarks[] = {
+    {"\xFF\xFE", ByteOrder::littleEndian},
+    {"\xFE\xFF", ByteOrder::bigEndian},
+};
+
+const UnicodeMark* unicodeMark(std::string_view file) {
+    for (const UnicodeMark& mark : unicodeMarks)
+        if (file.starts_with(mark.bytes))
+            return &mark;
+    return nullptr;
 }
 
 // The text of a Unicode file behind its mark, in UTF-8; nullopt when it is cut in the middle of
 // a character.
-std::optional<std::string> unicodeText(std::string_view file) {
-    return utf8FromUtf16Le(file.substr(utf16LeBom.size()));
+std::optional<std::string> unicodeText(std::string_view file, const UnicodeMark& mark) {
+    return utf8FromUtf16(file.substr(mark.bytes.size()), mark.order);
 }
 
 // A UTF-8 byte-order mark is no part of the first line, so a header right after it counts.
@@ -216,8 +229,8 @@ std::string findProfileValue(std::string_view file, std::string_view section,
 std::vector<std::string> findProfileValues(std::string_view file, std::string_view section,
                                            std::span<const std::string_view> keys) {
     std::vector<std::string> values(keys.size());
-    if (isUnicode(file)) {
-        const std::optional<std::string> text = unicodeText(file);
+    if (const UnicodeMark* mark = unicodeMark(file)) {
+        const std::optional<std::string> text = unicodeText(file, *mark);
         return text ? findProfileValues(*text, section, keys) : values;
     }
     std::vector<std::string_view> names(keys.begin(), keys.end());
@@ -241,7 +254,7 @@ std::string_view trimBlanks(std::string_view text) {
 }
 
 bool canRewriteProfile(std::string_view file) {
-    return !isUnicode(file) || file.size() % 2 == 0;
+    return unicodeMark(file) == nullptr || file.size() % 2 == 0;
 }
 
 std::string withProfileValue(std::string_view file, std::string_view section, std::string_view key,
@@ -252,12 +265,12 @@ std::string withProfileValue(std::string_view file, std::string_view section, st
 
 std::string withProfileValues(std::string_view file, std::string_view section,
                               std::span<const ProfileEntry> entries) {
-    if (isUnicode(file)) {
-        const std::optional<std::string> text = unicodeText(file);
+    if (const UnicodeMark* mark = unicodeMark(file)) {
+        const std::optional<std::string> text = unicodeText(file, *mark);
         if (!text)
             return std::string(file);
-        return std::string(utf16LeBom) +
-               utf16LeFromUtf8(withProfileValues(*text, section, entries));
+        return std::string(mark->bytes) +
+               utf16FromUtf8(withProfileValues(*text, section, entries), mark->order);
     }
     section = trimSpaces(section);
     const std::vector<Store> stores = distinctStores(entries);

@@ -4,9 +4,10 @@
 // file's bytes alone. Names match case-insensitively (ASCII); spaces around the section and key
 // arguments are ignored, as Windows ignores them.
 //
-// A file that starts with the UTF-16LE byte-order mark is a Unicode profile file (Notepad's
-// "Unicode"): it is read as its text, and written back in UTF-16LE behind its mark. One cut in
-// the middle of a character reads as empty and is never changed.
+// A file that starts with a UTF-16 byte-order mark is a Unicode profile file (Notepad's
+// "Unicode", UTF-16LE, or "Unicode big endian", UTF-16BE): it is read as its text, and written
+// back in its own byte order behind its mark. One cut in the middle of a character reads as empty
+// and is never changed.
 
 #include <span>
 #include <string>

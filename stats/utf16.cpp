@@ -33,9 +33,11 @@ void appendUtf8(std::string& out, std::uint32_t code) {
     }
 }
 
-void appendUnit(std::string& out, std::uint32_t unit) {
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
+void appendUnit(std::string& out, std::uint32_t unit, ByteOrder order) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    out += order == ByteOrder::littleEndian ? low : high;
+    out += order == ByteOrder::littleEndian ? high : low;
 }
 
 // The bytes that begin a sequence of more than one byte: its length, the bits the first byte
@@ -83,12 +85,13 @@ Sequence sequenceAt(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> utf8FromUtf16Le(std::string_view bytes) {
+std::optional<std::string> utf8FromUtf16(std::string_view bytes, ByteOrder order) {
     if (bytes.size() % 2 != 0)
         return std::nullopt;
+    const std::size_t low = order == ByteOrder::littleEndian ? 0 : 1;
     const auto unitAt = [&](std::size_t i) {
-        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i])) |
-               static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i + 1])) << 8;
+        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i + low])) |
+               static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i + 1 - low])) << 8;
     };
     std::string out;
     out.reserve(bytes.size());
@@ -104,7 +107,7 @@ std::optional<std::string> utf8FromUtf16Le(std::string_view bytes) {
     return out;
 }
 
-std::string utf16LeFromUtf8(std::string_view text) {
+std::string utf16FromUtf8(std::string_view text, ByteOrder order) {
     std::string out;
     out.reserve(text.size() * 2);
     while (!text.empty()) {
@@ -112,10 +115,10 @@ std::string utf16LeFromUtf8(std::string_view text) {
         if (sequence.length == 0)
             sequence = {0xFFFD, 1};
         if (sequence.code >= 0x10000) {
-            appendUnit(out, 0xD800 + ((sequence.code - 0x10000) >> 10));
-            appendUnit(out, 0xDC00 + ((sequence.code - 0x10000) & 0x3FF));
+            appendUnit(out, 0xD800 + ((sequence.code - 0x10000) >> 10), order);
+            appendUnit(out, 0xDC00 + ((sequence.code - 0x10000) & 0x3FF), order);
         } else {
-            appendUnit(out, sequence.code);
+            appendUnit(out, sequence.code, order);
         }
         text.remove_prefix(sequence.length);
     }

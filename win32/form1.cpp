@@ -6,8 +6,6 @@
 #include "win32/message_box.h"
 #include "win32/single_copy.h"
 
-#include <string_view>
-
 namespace win32 {
 
 namespace {
@@ -16,10 +14,8 @@ namespace {
 // sends to a window as DM_GETDEFID and DM_SETDEFID.
 constexpr UINT wakeMessage = WM_APP + 1;
 
-// The system's message boxes are dialogs of this class; the game's own windows are not.
 BOOL CALLBACK endIfMessageBox(HWND window, LPARAM) {
-    wchar_t className[8] = {};
-    if (GetClassNameW(window, className, 8) > 0 && std::wstring_view(className) == L"#32770") {
+    if (isMessageBox(window)) {
         EndDialog(window, IDCANCEL);
     }
     return TRUE;
@@ -126,7 +122,11 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case SingleCopy::comeForwardMessage:
+        SingleCopy::comeForward(hwnd());
+        return TRUE;
     case WM_QUERYENDSESSION:
+        endIfTakenOver();
         // Windows ends the process as soon as WM_ENDSESSION returns, which would come inside the
         // open box or story: the step in progress is finished now, with its boxes answered
         // unchanged, and then the close saves and the game ends.
@@ -145,9 +145,18 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form1::closeGame(duel::CloseBy by) {
+    endIfTakenOver();
     session_.closeRequested(by);
     arm(std::nullopt);
     singleCopy_.release();
+}
+
+// A later start took the game over while this copy did not answer: Data.ini is that copy's now,
+// and this one ends without a save, as "終了(&Q)" does.
+void Form1::endIfTakenOver() {
+    if (!singleCopy_.runsTheGame()) {
+        endProgram(0);
+    }
 }
 
 void Form1::arm(duel::Wake at) {

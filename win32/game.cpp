@@ -1,11 +1,9 @@
 #include "win32/game.h"
 
-#include "forms/main_form.h"
 #include "win32/form1.h"
 #include "win32/message_loop.h"
 #include "win32/program_folder.h"
 #include "win32/single_copy.h"
-#include "win32/text.h"
 
 #include <commctrl.h>
 
@@ -18,7 +16,6 @@ int runGame() {
     const std::string folder = programFolder();
     SingleCopy game(folder);
     if (!game.mayRun()) {
-        game.bringRunningCopyForward(wide(forms::form1.caption));
         return 0;
     }
     Form1 window(game, folder);

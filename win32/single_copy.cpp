@@ -58,7 +58,7 @@ BOOL CALLBACK findTakingInput(HWND window, LPARAM found) {
     return TRUE;
 }
 
-// The running copy's one window still enabled while a box or the story disables the others.
+// The one window of this copy still enabled while a box or the story disables the others.
 HWND windowTakingInput(HWND mainWindow) {
     HWND found = nullptr;
     EnumThreadWindows(GetWindowThreadProcessId(mainWindow, nullptr), findTakingInput,
@@ -66,43 +66,135 @@ HWND windowTakingInput(HWND mainWindow) {
     return found;
 }
 
+// A later start waits this long for the running copy to come forward, as on Linux.
+constexpr UINT answerWithinMs = 3000;
+
+// A copy as the record names it: its process id and the low half of the instant its process
+// was made, so that a process that takes up the id of one that ended is not taken for it.
+LONG64 copyOf(DWORD processId) {
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr) {
+        return 0;
+    }
+    FILETIME made{}, ended{}, kernel{}, user{};
+    const bool alive = WaitForSingleObject(process, 0) == WAIT_TIMEOUT &&
+                       GetProcessTimes(process, &made, &ended, &kernel, &user);
+    CloseHandle(process);
+    return alive ? static_cast<LONG64>(std::uint64_t{processId} << 32 | made.dwLowDateTime) : 0;
+}
+
+DWORD processOf(LONG64 copy) {
+    return static_cast<DWORD>(static_cast<std::uint64_t>(copy) >> 32);
+}
+
+bool isRunning(LONG64 copy) {
+    return copy != 0 && copyOf(processOf(copy)) == copy;
+}
+
+struct MainWindowSearch {
+    const std::wstring& windowClass;
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK findMainWindow(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<MainWindowSearch*>(data);
+    wchar_t className[64] = {};
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId == search.processId && GetClassNameW(window, className, 64) > 0 &&
+        search.windowClass == className) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The main window of the running copy; none before its start-up has made it.
+HWND mainWindowOf(LONG64 copy, const std::wstring& windowClass) {
+    MainWindowSearch search{windowClass, processOf(copy), nullptr};
+    EnumWindows(findMainWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Only the program in front may bring a window forward: this start is, and hands that right to
+// the running copy, which brings its own window forward. Nothing here waits on the running
+// copy for longer than answerWithinMs, however it hangs.
+bool askedForward(HWND window, LONG64 copy) {
+    AllowSetForegroundWindow(processOf(copy));
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(window, SingleCopy::comeForwardMessage, 0, 0,
+                               SMTO_ABORTIFHUNG | SMTO_ERRORONEXIT, answerWithinMs, &answer) != 0 &&
+           answer != 0;
+}
+
 } // namespace
 
 SingleCopy::SingleCopy(const std::string& programFolder) {
     const std::wstring key = folderKey(programFolder);
     windowClass_ = L"setsuna-Form1-" + key;
-    SetLastError(ERROR_SUCCESS);
-    mutex_ = CreateMutexW(nullptr, TRUE, (L"Local\\setsuna-" + key).c_str());
-    // Without a mutex at all there is nothing to coordinate with: the game runs.
-    claimed_ = mutex_ == nullptr || GetLastError() != ERROR_ALREADY_EXISTS;
+    record_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LONG64),
+                                 (L"Local\\setsuna-" + key).c_str());
+    if (record_ != nullptr) {
+        runningCopy_ = static_cast<volatile LONG64*>(
+            MapViewOfFile(record_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LONG64)));
+    }
+    // Without a record at all there is nothing to coordinate with: the game runs.
+    if (runningCopy_ != nullptr) {
+        self_ = copyOf(GetCurrentProcessId());
+        claimOrAsk();
+    }
 }
 
 SingleCopy::~SingleCopy() {
     release();
+    if (runningCopy_ != nullptr) {
+        UnmapViewOfFile(const_cast<LONG64*>(runningCopy_));
+    }
+    if (record_ != nullptr) {
+        CloseHandle(record_);
+    }
 }
 
-void SingleCopy::bringRunningCopyForward(const std::wstring& caption) const {
-    const HWND running = FindWindowW(windowClass_.c_str(), caption.c_str());
-    // A copy still in its start-up shows no window yet; showing it early would skip its load.
-    if (running == nullptr || !IsWindowVisible(running)) {
+// A copy that is still in its start-up shows no window yet; showing it early would skip its
+// load, and this start ends. A start that loses the exchange to another one ends too: that one
+// runs the game.
+void SingleCopy::claimOrAsk() {
+    const LONG64 running = *runningCopy_;
+    if (!isRunning(running)) {
+        runs_ = takeFrom(running);
         return;
     }
+    const HWND window = mainWindowOf(running, windowClass_);
+    if (window == nullptr || !IsWindowVisible(window)) {
+        runs_ = false;
+        return;
+    }
+    runs_ = !askedForward(window, running) && takeFrom(running);
+}
+
+bool SingleCopy::takeFrom(LONG64 running) {
+    return InterlockedCompareExchange64(runningCopy_, self_, running) == running;
+}
+
+bool SingleCopy::runsTheGame() const {
+    return runningCopy_ == nullptr || *runningCopy_ == self_;
+}
+
+void SingleCopy::comeForward(HWND mainWindow) {
     // A disabled main window given the keyboard would swallow every key: while a box or the
     // story holds it disabled, that one comes forward instead, over its restored owner.
-    if (IsIconic(running)) {
-        ShowWindow(running, SW_RESTORE);
+    if (IsIconic(mainWindow)) {
+        ShowWindow(mainWindow, SW_RESTORE);
     }
-    const HWND modal = IsWindowEnabled(running) ? nullptr : windowTakingInput(running);
-    bringForward(modal != nullptr ? modal : running);
+    const HWND modal = IsWindowEnabled(mainWindow) ? nullptr : windowTakingInput(mainWindow);
+    bringForward(modal != nullptr ? modal : mainWindow);
 }
 
 void SingleCopy::release() {
-    if (mutex_ != nullptr) {
-        if (claimed_) {
-            ReleaseMutex(mutex_);
-        }
-        CloseHandle(mutex_);
-        mutex_ = nullptr;
+    if (runningCopy_ != nullptr && self_ != 0) {
+        InterlockedCompareExchange64(runningCopy_, 0, self_);
     }
 }
 

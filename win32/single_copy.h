@@ -5,31 +5,45 @@
 
 namespace win32 {
 
-// One game at a time on a game folder's Data.ini: a second copy started from the same folder
-// finds the first one's main window instead of running a game of its own. The claim is a named
-// mutex, which the system lets go of when the copy holding it ends, however it ends.
+// One game at a time on a game folder's Data.ini: two copies on one Data.ini would each save
+// their own statistics over the other's. The copies of a folder share a small named record of
+// the copy that runs the game, which counts only while that process lives, however it ends.
+//
+// A start that finds the game running asks that copy to come forward and ends. A copy that does
+// not answer within 3 seconds (stopped, or hung: it would keep any lock it holds) is no game the
+// start can bring forward, so the start takes the game over, in one exchange that only one start
+// can win; the copy taken over learns it from the record before its next save, and saves nothing.
 class SingleCopy {
   public:
+    // Claims the folder's game, or brings the copy that runs it forward, or takes it over.
     explicit SingleCopy(const std::string& programFolder);
     ~SingleCopy();
     SingleCopy(const SingleCopy&) = delete;
     SingleCopy& operator=(const SingleCopy&) = delete;
 
-    // False when another copy already runs a game on this folder.
-    bool mayRun() const { return claimed_; }
-    // The main window's class: it carries the folder, so that a second copy finds this
+    // False when another copy runs the game on this folder: this start ends.
+    bool mayRun() const { return runs_; }
+    // True until a later start took the game over from this copy, or it released it.
+    bool runsTheGame() const;
+    // The main window's class: it carries the folder, so that a later start finds this
     // folder's window and not one of a copy started elsewhere.
     const std::wstring& windowClass() const { return windowClass_; }
-    // Brings the running copy's main window forward, if it shows one, and gives the keyboard to
-    // it or to the box or story window open over it.
-    void bringRunningCopyForward(const std::wstring& caption) const;
+    // Sent by a later start to the main window, which answers it with comeForward.
+    static constexpr UINT comeForwardMessage = WM_APP + 2;
+    // Brings the main window forward with the keyboard, or the box or story window open over it.
+    static void comeForward(HWND mainWindow);
     // Once the main window has saved and closed, another copy may start a game.
     void release();
 
   private:
+    void claimOrAsk();
+    bool takeFrom(LONG64 running);
+
     std::wstring windowClass_;
-    HANDLE mutex_ = nullptr;
-    bool claimed_ = false;
+    HANDLE record_ = nullptr;
+    volatile LONG64* runningCopy_ = nullptr;
+    LONG64 self_ = 0;
+    bool runs_ = true;
 };
 
 } // namespace win32

@@ -1,6 +1,7 @@
 #include "duel/display.h"
 #include "duel/round.h"
 #include "duel/session.h"
+#include "duel/session_window.h"
 #include "tests/support/fake_front_end.h"
 
 #include <functional>
@@ -9,6 +10,7 @@
 using duel::Clock;
 using duel::Instant;
 using duel::Slot;
+using testing_support::FakeFrontEnd;
 using testing_support::GameFixture;
 using testing_support::ProgramEnded;
 
@@ -135,6 +137,50 @@ TEST(session, wake_ups_during_a_box_opened_from_the_menu_keep_the_round_running)
     EXPECT_EQ(f.game.clock(Clock::Timer1).ticksRun(), 12);
     EXPECT_EQ(next, atTick(13));
     EXPECT_EQ(f.ui.text(Slot::lblMode), "mode: normal");
+}
+
+// Wine's system box answers Escape and its close command with Cancel whatever its buttons: that
+// counts as the kind's Escape answer, and a Yes/No question is asked until Yes or No comes back.
+TEST(session, a_box_left_by_none_of_its_buttons_gives_the_escape_answer_or_asks_again) {
+    const struct {
+        const char* what;
+        duel::BoxButtons buttons;
+        std::deque<std::int16_t> frontEndAnswers;
+        std::int16_t answer;
+        std::size_t boxes;
+    } cases[] = {
+        {"a report", duel::BoxButtons::ok, {duel::answer::cancel}, duel::answer::ok, 1},
+        {"OK or Cancel", duel::BoxButtons::okCancel, {0}, duel::answer::cancel, 1},
+        {"Yes or No",
+         duel::BoxButtons::yesNo,
+         {duel::answer::cancel, 0, duel::answer::no},
+         duel::answer::no,
+         3},
+        {"Yes or No answered Yes",
+         duel::BoxButtons::yesNo,
+         {duel::answer::yes},
+         duel::answer::yes,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeFrontEnd shown;
+        shown.answers = c.frontEndAnswers;
+        duel::SessionWindow window(shown, [] {});
+        EXPECT_EQ(window.messageBox("本文", "題", c.buttons), c.answer);
+        EXPECT_EQ(shown.boxes.size(), c.boxes);
+    }
+}
+
+// The end asked for while a question is open is not waited for: the question is not asked
+// again, and it is not confirmed.
+TEST(session, a_question_open_when_the_system_ends_is_not_asked_again) {
+    FakeFrontEnd shown;
+    duel::SessionWindow window(shown, [] {});
+    shown.answers = {duel::answer::cancel};
+    shown.whileBoxOpen = [&] { window.systemEnds(); };
+    EXPECT_EQ(window.messageBox("本文", "題", duel::BoxButtons::yesNo), duel::answer::no);
+    EXPECT_EQ(shown.boxes.size(), 1u);
 }
 
 TEST(session, menu_commands_open_their_windows_and_the_end_ends_at_once) {

@@ -148,6 +148,13 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
          2,
          true},
         {"Yes, then No", duel::CloseBy::player, {duel::answer::yes, duel::answer::no}, 0, 2, false},
+        // Escape or the close command at Wine's box: the session is not thrown away unasked.
+        {"a box left by neither Yes nor No asks again",
+         duel::CloseBy::player,
+         {duel::answer::cancel, duel::answer::yes},
+         2,
+         2,
+         true},
         {"the system's end cannot wait for an answer", duel::CloseBy::system, {}, 0, 0, false},
         // The box's No then is the system's: the save is tried once more without a box.
         {"a system end at the box, the cause mended meanwhile, saves",
@@ -293,14 +300,20 @@ TEST(statistics, erase_then_close_writes_zeros_and_one_play) {
 }
 
 TEST(statistics, erase_answered_no_changes_nothing) {
-    StoreFixture f;
-    f.folder.write("Data.ini", dataIni(stored));
-    f.start();
-    f.ui.answers = {duel::answer::no};
-    f.session.command(forms::Command::erase);
-    EXPECT_EQ(f.ui.boxes.size(), 1u);
-    EXPECT_EQ(f.ini.saikouti, 31);
-    EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
+    // Escape or the close command at Wine's box, before the No, asks the question again.
+    const std::deque<std::int16_t> scripts[] = {{duel::answer::no},
+                                                {duel::answer::cancel, duel::answer::no}};
+    for (const std::deque<std::int16_t>& answers : scripts) {
+        SCOPED_TRACE(answers.size());
+        StoreFixture f;
+        f.folder.write("Data.ini", dataIni(stored));
+        f.start();
+        f.ui.answers = answers;
+        f.session.command(forms::Command::erase);
+        EXPECT_EQ(f.ui.boxes.size(), answers.size());
+        EXPECT_EQ(f.ini.saikouti, 31);
+        EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
+    }
 }
 
 // The slots still hold "kazu" and "Label5" after a start-up that stopped before the load;

@@ -1,7 +1,8 @@
 // Drives the profile reader and writer with arbitrary files, names and values.
 //
 // The input's last bytes choose the section, key and value, mostly from names the game and a
-// hand editor use, and whether the file is saved as Notepad's "Unicode" (UTF-16LE); the bytes
+// hand editor use, and whether the file is saved as Notepad's "Unicode" (UTF-16LE) or "Unicode
+// big endian" (UTF-16BE); the bytes
 // in front are the file. So a plain .ini file is a useful input.
 
 #include "stats/profile_text.h"
@@ -18,15 +19,24 @@
 namespace {
 
 using namespace std::string_view_literals;
+using stats::ByteOrder;
 using stats::canRewriteProfile;
 using stats::findProfileValue;
 using stats::findProfileValues;
 using stats::maxValueLength;
-using stats::utf16LeFromUtf8;
-using stats::utf8FromUtf16Le;
+using stats::utf16FromUtf8;
+using stats::utf8FromUtf16;
 using stats::withProfileValue;
 
-constexpr std::string_view unicodeMark = "\xFF\xFE";
+struct UnicodeMark {
+    std::string_view bytes;
+    ByteOrder order;
+};
+
+constexpr UnicodeMark unicodeMarks[] = {
+    {"\xFF\xFE", ByteOrder::littleEndian},
+    {"\xFE\xFF", ByteOrder::bigEndian},
+};
 
 constexpr std::string_view names[] = {
     "Data", "DATA",      " data ",     "Data\t", "",       "Other", "saikouti", "SAIKOUTI",
@@ -106,26 +116,39 @@ bool changesOneLineAtMost(std::string_view before, std::string_view after) {
     return !hasLineBreak(before.substr(prefix, before.size() - prefix - suffix));
 }
 
+// The mark of a whole Unicode file, or none.
+const UnicodeMark* unicodeMark(std::string_view file) {
+    for (const UnicodeMark& mark : unicodeMarks)
+        if (file.starts_with(mark.bytes) && file.size() % 2 == 0)
+            return &mark;
+    return nullptr;
+}
+
 bool isUnicode(std::string_view file) {
-    return file.starts_with(unicodeMark) && file.size() % 2 == 0;
+    return unicodeMark(file) != nullptr;
 }
 
 // A Unicode file is checked as the text it holds: every property of a file holds for that text.
 std::string textOf(std::string_view file) {
-    return isUnicode(file) ? *utf8FromUtf16Le(file.substr(unicodeMark.size())) : std::string(file);
+    const UnicodeMark* mark = unicodeMark(file);
+    return mark ? *utf8FromUtf16(file.substr(mark->bytes.size()), mark->order) : std::string(file);
 }
 
 // The lines a save leaves alone must come back unit for unit, whatever the units are.
 void checkUnicodeTurn(std::string_view file) {
-    if (!isUnicode(file))
+    const UnicodeMark* mark = unicodeMark(file);
+    if (!mark)
         return;
-    const std::string_view units = file.substr(unicodeMark.size());
-    check(utf16LeFromUtf8(*utf8FromUtf16Le(units)) == units, "UTF-16 text survives the turn");
+    const std::string_view units = file.substr(mark->bytes.size());
+    check(utf16FromUtf8(*utf8FromUtf16(units, mark->order), mark->order) == units,
+          "UTF-16 text survives the turn");
 }
 
-// Only text that is UTF-8 can be stored in a Unicode file and read back as it was.
+// Only text that is UTF-8 can be stored in a Unicode file and read back as it was; the byte
+// order plays no part in that.
 bool survivesUnicode(std::string_view text) {
-    return utf8FromUtf16Le(utf16LeFromUtf8(text)) == text;
+    return utf8FromUtf16(utf16FromUtf8(text, ByteOrder::littleEndian), ByteOrder::littleEndian) ==
+           text;
 }
 
 // The start-up looks all its keys up in one pass; each must come out as a look-up of it alone.
@@ -168,12 +191,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value = pick(input, values);
     const std::string otherSection = pick(input, names);
     const std::string otherKey = pick(input, names);
-    // One file in eight is turned into a Unicode one: enough to cover it, few enough to keep a
-    // bounded run's length.
-    const bool unicode = input.ConsumeIntegralInRange<unsigned>(0, 7) == 0;
+    // One file in eight is turned into a Unicode one, of either byte order: enough to cover it,
+    // few enough to keep a bounded run's length.
+    const unsigned encoding = input.ConsumeIntegralInRange<unsigned>(0, 15);
     std::string file = input.ConsumeRemainingBytesAsString();
-    if (unicode)
-        file = std::string(unicodeMark) + utf16LeFromUtf8(file);
+    if (encoding < std::size(unicodeMarks)) {
+        const UnicodeMark& mark = unicodeMarks[encoding];
+        file = std::string(mark.bytes) + utf16FromUtf8(file, mark.order);
+    }
     checkUnicodeTurn(file);
 
     const std::string read = findProfileValue(file, section, key);
@@ -190,8 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(written == file, "a file we refuse to change stays as it was");
         return 0;
     }
-    check(isUnicode(written) == isUnicode(file),
-          "a Unicode file stays one, and no other becomes one");
+    check(unicodeMark(written) == unicodeMark(file),
+          "a Unicode file stays one of its byte order, and no other becomes one");
     check(changesOneLineAtMost(textOf(file), textOf(written)),
           "bytes outside the rewritten line are kept");
     checkOnePass(written, section, key, otherKey);

@@ -2,7 +2,8 @@
 # Data.ini with the whole Linux game, as real processes on an X display with a window manager:
 # - a save onto a full disk says so in a box at the close; "はい" while the disk is still full
 #   asks again, and once there is room it saves (needs root, for a tmpfs of its own);
-# - Notepad's "Unicode" Data.ini is played and saved back as UTF-16LE, its other lines kept;
+# - Notepad's "Unicode" and "Unicode big endian" Data.ini are played and saved back as UTF-16LE
+#   and UTF-16BE, their other lines kept;
 # - a FIFO, and a link to /dev/zero, as Data.ini each give the Data.ini report at once.
 # Usage: game_files_test.sh BUILD_DIR [PART]   (each PART runs on a display of its own)
 set -euo pipefail
@@ -120,17 +121,20 @@ full_disk)
     ;;
 unicode)
     copy_game
-    # As Notepad saves it: the mark FF FE, then UTF-16LE, a note of the player's on top.
-    { printf '\xff\xfe'; { printf '; 刹那野の記録\r\n'; data_ini 31 41; } | iconv -f UTF-8 -t UTF-16LE; } \
-        >"$game_dir/Data.ini"
-    start_game
-    main=$(find_window "刹那野の夕映え")
-    send_keys "$main" alt+F4
-    expect_exit_code 0
-    { printf '\xff\xfe'; { printf '; 刹那野の記録\r\n'; data_ini 31 42; } | iconv -f UTF-8 -t UTF-16LE; } |
-        cmp -s - "$game_dir/Data.ini" ||
-        fail "Data.ini did not come back as UTF-16LE with one more play: $(od -c "$game_dir/Data.ini" | head)"
-    echo "Notepad's Unicode Data.ini: read, and saved back in UTF-16LE with its note kept"
+    # As Notepad saves it: the byte-order mark, then UTF-16, a note of the player's on top.
+    notepad_unicode() {
+        { printf '\xef\xbb\xbf; 刹那野の記録\r\n' && data_ini 31 "$2"; } | iconv -f UTF-8 -t "$1"
+    }
+    for encoding in UTF-16LE UTF-16BE; do
+        notepad_unicode $encoding 41 >"$game_dir/Data.ini"
+        start_game
+        main=$(find_window "刹那野の夕映え")
+        send_keys "$main" alt+F4
+        expect_exit_code 0
+        notepad_unicode $encoding 42 | cmp -s - "$game_dir/Data.ini" ||
+            fail "Data.ini did not come back as $encoding with one more play: $(od -c "$game_dir/Data.ini" | head)"
+    done
+    echo "Notepad's Unicode Data.ini, either byte order: read, and saved back so with its note kept"
     ;;
 not_a_file)
     copy_game

@@ -99,7 +99,7 @@ constexpr ReadCase lineEnds[] = {
 
 constexpr ReadCase encodings[] = {
     {"UTF-8 mark before the header", "\xEF\xBB\xBF[Data]\r\nWins=1\r\n", "Data", "Wins", "1"},
-    {"a UTF-16BE mark is not known", "\xFE\xFF\0[\0D\0]\0\r\0\n\0k\0=\0\x31"sv, "D", "k", ""},
+    {"UTF-16BE behind its mark", "\xFE\xFF\0[\0D\0]\0\r\0\n\0k\0=\0\x31"sv, "D", "k", "1"},
     {"bytes above 0x7F come back", "[Data]\r\nk=\x83\xFF\x81\r\n", "Data", "k", "\x83\xFF\x81"},
     {"a NUL ends the value", "[Data]\r\nk=ab\0cd\r\n"sv, "Data", "k", "ab"},
     {"a NUL before the section", "j\0nk\r\n[Data]\r\nk=1\r\n"sv, "Data", "k", "1"},

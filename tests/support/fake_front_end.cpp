@@ -26,7 +26,8 @@ std::int16_t FakeFrontEnd::messageBox(const std::string& text, const std::string
         whileBoxOpen();
     }
     if (answers.empty()) {
-        return duel::answer::ok;
+        const forms::BoxKind& kind = forms::boxKind(buttons);
+        return kind.hasButton(duel::answer::ok) ? duel::answer::ok : kind.unchangedAnswer;
     }
     const std::int16_t answer = answers.front();
     answers.pop_front();

@@ -27,7 +27,7 @@ struct ProgramEnded {
 };
 
 // A recording window: keeps the slots' texts, the pictures shown, the boxes asked, and answers
-// boxes from a script (OK when the script is empty).
+// boxes from a script (when the script is empty: OK where the box has it, else No).
 class FakeFrontEnd : public duel::FrontEnd {
   public:
     std::map<duel::Slot, std::string> texts;

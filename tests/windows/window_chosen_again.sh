@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # A window chosen again from the menu while it is open behind the main window comes to the front
-# and takes the keyboard: a key typed next, with no window activated by the test, closes it.
-# Wine 8 never asks the window manager to focus a window already on the screen, so the window
-# manager's idea of the active window is not what is checked; the key is.
+# and takes the keyboard: the window manager makes it the active window, and a key typed next,
+# with no window activated by the test, closes it.
 source "$(dirname "$0")/game_session.sh"
 
 # Whether the X window $1 lies above the X window $2 in the window manager's stacking.
@@ -24,15 +23,17 @@ main=$(find_window "刹那野の夕映え")
 wait_for_picture "$main" hajime.BMP 10
 
 # The menu entry's mnemonic, the window's caption (as a regular expression), the key that closes
-# it: the OK button that has the focus answers Space, and the version information's answers
-# Escape wherever the focus is.
+# it (the OK button that has the focus answers Space and Enter, and the version information's
+# answers Escape wherever the focus is), and whether the window manager activates it: the
+# version information stays out of the task bar, so Wine shows it as a utility window, which
+# openbox never activates by itself; the key reaches it all the same.
 windows=(
-    d "いろいろデータ" space
-    l "隠し要素\\(？）について" space
-    v "ﾊﾞｰｼﾞｮﾝ情報" Escape
+    d "いろいろデータ" Return yes
+    l "隠し要素\\(？）について" space yes
+    v "ﾊﾞｰｼﾞｮﾝ情報" Escape no
 )
-for ((i = 0; i < ${#windows[@]}; i += 3)); do
-    mnemonic=${windows[i]} caption=${windows[i + 1]} key=${windows[i + 2]}
+for ((i = 0; i < ${#windows[@]}; i += 4)); do
+    mnemonic=${windows[i]} caption=${windows[i + 1]} key=${windows[i + 2]} active=${windows[i + 3]}
     send_keys "$main" alt+m "$mnemonic"
     window=$(find_window "$caption")
     activate "$main"
@@ -46,6 +47,8 @@ for ((i = 0; i < ${#windows[@]}; i += 3)); do
     done
     [ "$(xdotool search --all --onlyvisible --name "^$caption\$" | wc -l)" -eq 1 ] ||
         fail "\"$caption\" chosen again opened a second window"
+    [ "$active" = no ] || timeout 20 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = \
+        $window ]; do sleep 0.1; done" || fail "\"$caption\" chosen again is not the active window"
     screenshot root "chosen-again-$mnemonic"
     xdotool key "$key"
     timeout 5 bash -c "while xdotool search --onlyvisible --name '^$caption\$' >/dev/null; do

@@ -1,7 +1,7 @@
 """The Windows zip holds exactly the game folder: setsuna.exe, the six pictures as drawn, the
 starting Data.ini and the read-me, all at its top level. The read-me opens in every Notepad (UTF-8
-with a byte-order mark, Windows line ends) and tells, in Japanese and in English, where the folder
-goes and where the statistics live.
+with a byte-order mark, Windows line ends) and tells, in Japanese and in English, the Windows it
+needs, where the folder goes, how to play and where the statistics live.
 
 Usage: zip_contents.py ZIP ART_DIR STARTING_DATA_INI
 """
@@ -24,12 +24,17 @@ def readme_failures(readme):
         failures.append("readme.txt has line ends other than CR LF")
     if "@" in text:
         failures.append("readme.txt holds a placeholder that was not filled in")
-    # Each part, the Japanese and the English, names the file and the folder to avoid.
+    # Each part, the Japanese and the English, names the file and the folder to avoid, the
+    # Windows it needs, the buttons and keys of a round, and the question of a failed save; menu
+    # entries are written as the player sees them, without the "&" of their mnemonics.
     if not any("\u3040" <= c <= "\u30ff" for c in text):
         failures.append("readme.txt has no Japanese part")
-    for needed in ["Data.ini", "Program Files"]:
+    for needed in ["Data.ini", "Program Files", "64", "勝負！", "見切ったぁ！", "Enter", "終了(Q)",
+                   "もう一度書きこみますか？"]:
         if text.count(needed) < 2:
             failures.append(f"readme.txt does not name {needed} in both its parts")
+    if "(&" in text:
+        failures.append("readme.txt writes a mnemonic's & that the player never sees")
     return failures
 
 
