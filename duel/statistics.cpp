@@ -27,6 +27,8 @@ constexpr FailedSaveReason failedSaveReasons[] = {
     {stats::SaveResult::other, "原因はわかりませんでした。"},
 };
 
+} // namespace
+
 std::string failedSaveText(stats::SaveResult result) {
     std::string_view reason = failedSaveReasons[std::size(failedSaveReasons) - 1].told;
     for (const FailedSaveReason& row : failedSaveReasons) {
@@ -38,8 +40,6 @@ std::string failedSaveText(stats::SaveResult result) {
            "\n\nもう一度書きこみますか？\n「いいえ」を選ぶと、今回のデータは書きこまれずに終了しま"
            "す。";
 }
-
-} // namespace
 
 void Statistics::load(Game& game) {
     const std::optional<stats::Counters> stored = stats::readStoredCounters(game.rec.pasu);

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "duel/game.h"
+#include "stats/profile_file.h"
+
+#include <string>
 
 namespace duel {
 
 // Who ends the session: the player can answer a box at the close; the system (a logout, a
 // signal, the display going away) cannot wait for one.
 enum class CloseBy { player, system };
+
+// The text of the box that says a save failed: the cause in its own line, then the question.
+std::string failedSaveText(stats::SaveResult result);
 
 // The statistics steps of the main window: the load at its start-up, the save at its close and
 // the menu's erase.
