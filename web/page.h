@@ -74,6 +74,9 @@ enum class SyncResult { kept, full, failed };
 SyncResult syncStorage();
 // The pictures that the site serves, into the program folder.
 void fetchPictures(const std::string& folder);
+// For a test's clock (page.js's setsunaTestClock): the instant the running round's signal falls
+// due, none when no signal is to come.
+void traceSignalDue(std::optional<duel::Instant> due);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
 // a tick).
 void tracePicture(std::string_view file, std::optional<duel::Instant> due);
