@@ -193,6 +193,7 @@ TEST(statistics, a_failed_save_names_its_cause_in_a_line_of_its_own) {
         {stats::SaveResult::noInodes, "ディスクにこれ以上ファイルを作れません。"},
         {stats::SaveResult::readOnlyFolder, "ゲームのフォルダにファイルを書きこめません。"},
         {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
+        {stats::SaveResult::tooLarge, "Data.iniファイルが大きすぎます。"},
         {stats::SaveResult::other, "原因はわかりませんでした。"},
     };
     for (const auto& [result, line] : causes) {
