@@ -6,5 +6,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return ui::playGame(app, [](ui::Form1& form) { bench::announceWhenShown(form); });
+    return ui::playGame(app, ui::programFolder(),
+                        [](ui::Form1& form) { bench::announceWhenShown(form); });
 }

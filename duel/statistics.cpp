@@ -30,6 +30,8 @@ constexpr FailedSaveReason failedSaveReasons[] = {
     {stats::SaveResult::other, "原因はわかりませんでした。"},
 };
 
+} // namespace
+
 std::string failedSaveText(stats::SaveResult result) {
     std::string_view reason = failedSaveReasons[std::size(failedSaveReasons) - 1].told;
     for (const FailedSaveReason& row : failedSaveReasons) {
@@ -41,6 +43,8 @@ std::string failedSaveText(stats::SaveResult result) {
            "\n\nもう一度書きこみますか？\n「" + std::string(forms::noButton.name()) +
            "」を選ぶと、今回のデータは書きこまれずに終了します。";
 }
+
+namespace {
 
 // What a save writes now: each counter's slot text, the times played with this run counted.
 stats::StoredTexts closingTexts(const Game& game) {

@@ -6,12 +6,16 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace duel {
 
 // Who ends the session: the player can answer a box at the close; the system (a logout, a
 // signal, the display going away) cannot wait for one.
 enum class CloseBy { player, system };
+
+// The text of the box that says a save failed: the cause in its own line, then the question.
+std::string failedSaveText(stats::SaveResult result);
 
 // How this copy stands at its save towards the other copies of the game on its folder.
 enum class SaveTurn {

@@ -23,7 +23,7 @@ test=(
     libgtest-dev libgmock-dev googletest
     clang "libclang-rt-dev|libclang-rt-14-dev" g++-multilib
     gnuplot-nox
-    xvfb xauth xdotool openbox imagemagick
+    xvfb xauth xdotool x11-utils openbox imagemagick
     wine64 icoutils python3
 )
 case ${1:-} in

@@ -58,9 +58,9 @@ std::string programFolder() {
     return stats::programFolder(path.substr(0, path.rfind('/')));
 }
 
-int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
+int playGame(QApplication& app, const std::string& folder,
+             const std::function<void(Form1&)>& beforeShow) {
     setUpApplication(app);
-    const std::string folder = programFolder();
     SingleCopy copy(folder);
     if (!copy.mayRun()) {
         return 0;

@@ -14,8 +14,9 @@ void setUpApplication(QApplication& app);
 // The folder that holds the program, in the file system's own bytes, with a trailing separator.
 std::string programFolder();
 
-// The game as the program runs it: the main window loaded, shown and played until the program
-// ends. beforeShow sees the loaded window just before it is shown.
-int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow = {});
+// The game as the program runs it in its folder: the main window loaded, shown and played until
+// the program ends. beforeShow sees the loaded window just before it is shown.
+int playGame(QApplication& app, const std::string& folder,
+             const std::function<void(Form1&)>& beforeShow = {});
 
 } // namespace ui

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return ui::playGame(app);
+    return ui::playGame(app, ui::programFolder());
 }

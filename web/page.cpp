@@ -11,7 +11,8 @@
 // formatter would split JavaScript's arrows.
 // clang-format off
 
-EM_JS(double, js_now, (), { return performance.now(); });
+EM_JS(double, js_now, (), { return setsunaPage.now(); });
+EM_JS(void, js_trace_signal_due, (double due), { setsunaPage.traceSignalDue(due); });
 EM_JS(int, js_queued, (), { return setsunaPage.queued(); });
 EM_ASYNC_JS(int, js_next_event, (int timeoutMs), {
     return await setsunaPage.nextEvent(timeoutMs);
@@ -269,6 +270,10 @@ void fetchPictures(const std::string& folder) {
         names += (names.empty() ? "" : "\n") + std::string(name);
     }
     js_fetch_pictures(folder.c_str(), names.c_str(), static_cast<double>(duel::largestPictureFile));
+}
+
+void traceSignalDue(std::optional<duel::Instant> due) {
+    js_trace_signal_due(due ? std::chrono::duration_cast<Milliseconds>(*due).count() : -1.0);
 }
 
 void tracePicture(std::string_view file, std::optional<duel::Instant> due) {

@@ -75,6 +75,9 @@ SyncResult syncStorage();
 // The pictures that the site serves, into the program folder; of one larger than the game reads,
 // no more than shows that it is.
 void fetchPictures(const std::string& folder);
+// For a test's clock (page.js's setsunaTestClock): the instant the running round's signal falls
+// due, none when no signal is to come.
+void traceSignalDue(std::optional<duel::Instant> due);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
 // a tick).
 void tracePicture(std::string_view file, std::optional<duel::Instant> due);

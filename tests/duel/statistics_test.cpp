@@ -4,6 +4,7 @@
 #include "tests/support/fake_front_end.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,52 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
             EXPECT_TRUE(std::filesystem::is_directory(f.folder.fileSystemPath("Data.ini")));
         }
     }
+}
+
+// The player can mend only a cause they are told: each has its own line between the news and
+// the question.
+TEST(statistics, a_failed_save_names_its_cause_in_a_line_of_its_own) {
+    const std::pair<stats::SaveResult, std::string> causes[] = {
+        {stats::SaveResult::readOnlyFile, "Data.iniファイルが読み取り専用になっています。"},
+        {stats::SaveResult::noSpace, "ディスクの空きが足りません。"},
+        {stats::SaveResult::noInodes, "ディスクにこれ以上ファイルを作れません。"},
+        {stats::SaveResult::readOnlyFolder, "ゲームのフォルダにファイルを書きこめません。"},
+        {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
+        {stats::SaveResult::tooLarge, "Data.iniファイルが大きすぎます。"},
+        {stats::SaveResult::other, "原因はわかりませんでした。"},
+    };
+    for (const auto& [result, line] : causes) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(duel::failedSaveText(result),
+                  "データをData.iniファイルに書きこめませんでした。\n" + line +
+                      "\n\nもう一度書きこみますか？\n"
+                      "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
+    }
+}
+
+// This run's best is what the statistics window shows, also below the best ever.
+TEST(statistics, the_window_shows_this_runs_best_below_the_best_ever) {
+    StoreFixture f;
+    f.folder.write("Data.ini", dataIni(stored));
+    f.start();
+    // Two wins half a tick after the signal shows, then a press long after it: too slow.
+    duel::Instant at = t0;
+    for (const int ticks : {31, 31, 45}) {
+        f.random.signalTimes = {3};
+        f.session.startClicked(at);
+        f.session.strikePressed(at + ticks * duel::tickPeriod + duel::tickPeriod / 2);
+        at += 100 * duel::tickPeriod;
+    }
+    ASSERT_EQ(f.ui.text(Slot::lblIma), "0");
+    f.session.command(forms::Command::data);
+    ASSERT_EQ(f.ui.statisticsShown.size(), 1u);
+    const std::vector<forms::ControlText>& shown = f.ui.statisticsShown[0];
+    const auto best = std::find_if(shown.begin(), shown.end(), [](const forms::ControlText& row) {
+        return row.control == "lblMax";
+    });
+    ASSERT_NE(best, shown.end());
+    EXPECT_EQ(best->text, "2");
+    EXPECT_EQ(f.ui.text(Slot::lblMax), "31");
 }
 
 // A Data.ini at the size limit whose count of plays gains a digit was once saved one byte over it,

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -386,6 +387,23 @@ TEST_F(MainWindowTest, closing_saves_and_quit_does_not) {
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(folder.read("Data.ini"), saved);
+}
+
+// The box that says the close could not save shows the whole of its text: the cause in its own
+// line, between the news and the question.
+TEST_F(MainWindowTest, a_failed_save_shows_its_cause_in_the_box) {
+    open();
+    folder.remove("Data.ini");
+    std::filesystem::create_directory(folder.fileSystemPath("Data.ini"));
+    responder.answers = {duel::answer::no};
+    form->close();
+    ASSERT_EQ(responder.seen.size(), 1u);
+    EXPECT_EQ(responder.seen[0].title, "エラー");
+    EXPECT_EQ(responder.seen[0].text,
+              "データをData.iniファイルに書きこめませんでした。\n"
+              "原因はわかりませんでした。\n\n"
+              "もう一度書きこみますか？\n"
+              "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
 }
 
 TEST_F(MainWindowTest, erase_then_quit_leaves_the_file_byte_for_byte) {

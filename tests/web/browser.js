@@ -87,11 +87,17 @@ async function launch({ profile, throttleHidden = false } = {}) {
 
 module.exports = { serve, urlOf, launch };
 
-// The game's page, once it has started (see started).
-async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
+// The game's page, once it has started (see started). With testClock, the page's steady clock is
+// the test's (page.js's setsunaTestClock): it stands still, far from 0, until the test moves it.
+async function openGame(browser, url, { viewport = { width: 800, height: 600 }, testClock = false } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
+  if (testClock) {
+    await page.evaluateOnNewDocument(() => {
+      globalThis.setsunaTestClock = { now: 3600000, signalDue: null };
+    });
+  }
   await page.goto(url);
   await started(page);
   return page;

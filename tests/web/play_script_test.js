@@ -1,5 +1,6 @@
 // The shared play script played against the page: each scenario on a fresh page of an origin of
-// its own, on the real clock. The scenarios that need a clock the driver moves are left out.
+// its own, on the real clock; the scenarios that need a clock the driver moves (the long runs of
+// wins, the stall) on the test's clock, which stands still but when the driver moves it.
 // Usage: node play_script_test.js SITE_FOLDER PLAY_SCRIPT_JSON_PROGRAM
 "use strict";
 
@@ -58,7 +59,7 @@ async function openScenario(scenario) {
   const server = await serve(site, { hide: scenario.setup.missing, replace });
   servers.push(server);
   const url = urlOf(server);
-  const page = await openGame(browser, url);
+  const page = await openGame(browser, url, { testClock: scenario.movableTimeOnly });
   if (!scenario.setup.dataIni) return { page, before: startingDataIni };
   await game.click(page, "caption-close");
   await page.waitForFunction(() => !document.getElementById("notice").hidden, { timeout: waitMs });
@@ -149,9 +150,18 @@ class Player {
       case "mouseDown": return this.onControl(step, () => {});
       case "mouseUp": return page.mouse.up();
       case "menu": return chooseFromMenu(page, step.control);
-      case "waitForSignal": return until(() => page.evaluate((n) =>
-        (setsunaPage.trace.pictures.slice(n).some((p) => p.file === "syoubu.BMP")
-          ? "" : "no signal picture"), this.mark), signalMs);
+      case "waitForSignal": return until(() => page.evaluate((n) => {
+        // The test's clock moves to half a tick past the signal; after a stall the signal may
+        // be due already, and the clock never goes back.
+        // On the still clock the signal, once shown, stays the last picture drawn.
+        const clock = globalThis.setsunaTestClock;
+        if (clock && clock.signalDue !== null) clock.now = Math.max(clock.now, clock.signalDue + 27.5);
+        const shown = setsunaPage.trace.pictures;
+        const signal = clock ? shown.at(-1)?.file === "syoubu.BMP"
+          : shown.slice(n).some((p) => p.file === "syoubu.BMP");
+        return signal ? "" : "no signal picture";
+      }, this.mark), signalMs);
+      case "stall": return page.evaluate((ms) => { setsunaTestClock.now += ms; }, step.durationMs);
       case "closeMain": return game.click(page, "caption-close");
       default: throw new Error(`the page cannot do ${step.act}`);
     }
@@ -271,8 +281,7 @@ const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "w
   "stall", "closeMain"];
 
 scenarios.forEach((scenario) => {
-  const leftOut = scenario.movableTimeOnly && "needs a clock the driver moves";
-  test(scenario.name, { skip: leftOut, timeout: 180000 }, async () => {
+  test(scenario.name, { timeout: 180000 }, async () => {
     const { page, before } = await openScenario(scenario);
     try {
       const player = new Player(page, before);

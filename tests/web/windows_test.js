@@ -98,3 +98,27 @@ test("the menu opens and chooses by the mouse, its submenu on the way", async ()
   await page.keyboard.press("Escape");
   assert.equal(await open("frmAbout"), false);
 });
+
+test("the statistics chosen again while open come to the front, one window with the keyboard",
+  async () => {
+    await game.menu(page, "d");
+    await page.waitForSelector('[data-form="frmData"]');
+    await game.menu(page, "l");
+    await page.waitForSelector('[data-form="frmKakusi"]');
+    const inFront = () => page.evaluate(() => {
+      const layer = (form) => Number(getComputedStyle(
+        document.querySelector(`[data-form="${form}"]`)).zIndex);
+      return layer("frmData") > layer("frmKakusi");
+    });
+    assert.equal(await inFront(), false, "the note opened in front of the statistics");
+    await game.menu(page, "d");
+    await page.waitForFunction(() => document.activeElement?.closest("[data-form]")?.dataset.form ===
+      "frmData", { timeout: 10000 });
+    assert.equal(await page.$$eval('[data-form="frmData"]', (w) => w.length), 1);
+    assert.equal(await inFront(), true, "the statistics stayed behind the note");
+    assert.equal(await game.focused(page), "Command1");
+    await page.keyboard.press("Enter");
+    assert.equal(await open("frmData"), false);
+    await game.click(page, "Command1", "frmKakusi");
+    assert.equal(await open("frmKakusi"), false);
+  });

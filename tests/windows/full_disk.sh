@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A save onto a full disk (a tmpfs of the test's own, in a mount namespace of its own): the close
-# says so in a box titled "エラー"; "はい" while the disk is still full asks again, and once there is
+# says so in a box titled "エラー", the full disk named in a line of its own; "はい" while the disk is still full asks again, and once there is
 # room the save is made. Needs root; exits 77 (skipped) without.
 if [ "${1:-}" != --own-mounts ]; then
     if [ "$(id -u)" -ne 0 ] || ! unshare -m --propagation private true 2>/dev/null; then
@@ -11,6 +11,7 @@ if [ "${1:-}" != --own-mounts ]; then
 fi
 shift
 source "$(dirname "$0")/game_session.sh"
+box_text=$5
 mkdir -p "$game_dir"
 # Room for the game and a little more.
 size_kb=$(($(du -sk "$program_dir/setsuna.exe" | cut -f1) + 6 * 80 + 256))
@@ -26,6 +27,8 @@ dd if=/dev/zero of="$game_dir/filler" bs=4k 2>/dev/null || true
 send_keys "$main" alt+F4
 box=$(find_window "エラー")
 screenshot "$box" failed-save-box
+said=$(env -C / timeout 20 "$wine_bin/wine64" "$box_text" "エラー") || fail "the box's text could not be read"
+grep -qx "ディスクの空きが足りません。" <<<"${said//$'\r'/}" || fail "the box does not name the full disk: $said"
 expect_unchanged_data_ini
 [ -z "$(find "$game_dir" -name 'Data.ini.tmp-*')" ] || fail "the failed save left its temporary file"
 # "はい" has the keyboard: trying again on a disk that is still full asks again.

@@ -23,7 +23,25 @@ const setsunaPage = (() => {
     windowClosed: 7,
   };
 
-  function post(kind, arg = 0, box = 0, time = performance.now()) {
+  // The page's steady clock: performance.now(), or the still clock of a test that drives the
+  // page from outside and defines setsunaTestClock before the page loads ({ now, signalDue },
+  // in milliseconds), as SETSUNA_TEST_CLOCK does for the desktop programs. The site never
+  // defines it; the rules count the same ticks of whatever instants they are handed.
+  function now() {
+    return globalThis.setsunaTestClock ? globalThis.setsunaTestClock.now : performance.now();
+  }
+
+  // The instant a DOM event happened, on the same clock.
+  function eventTime(e) {
+    return globalThis.setsunaTestClock ? globalThis.setsunaTestClock.now : e.timeStamp;
+  }
+
+  // Tells the test's clock when the running round's signal falls due (null: none to come).
+  function traceSignalDue(due) {
+    if (globalThis.setsunaTestClock) globalThis.setsunaTestClock.signalDue = due < 0 ? null : due;
+  }
+
+  function post(kind, arg = 0, box = 0, time = now()) {
     queue.push({ kind, arg, box, time });
     if (waiting) {
       const resolve = waiting;
@@ -44,7 +62,7 @@ const setsunaPage = (() => {
       if (timeoutMs >= 0) {
         timer = setTimeout(() => {
           waiting = null;
-          current = { kind: EVENT.timeout, arg: 0, box: 0, time: performance.now() };
+          current = { kind: EVENT.timeout, arg: 0, box: 0, time: now() };
           resolve(EVENT.timeout);
         }, timeoutMs);
       }
@@ -364,11 +382,11 @@ const setsunaPage = (() => {
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0 || button.disabled || topModal()) return;
       e.preventDefault(); // keeps the focus where the module put it, and no text selection
-      post(EVENT.strike, 0, 0, e.timeStamp);
+      post(EVENT.strike, 0, 0, eventTime(e));
     });
     button.addEventListener("keydown", (e) => {
       if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) {
-        post(EVENT.strike, 0, 0, e.timeStamp);
+        post(EVENT.strike, 0, 0, eventTime(e));
       }
       if (e.key === " " || e.key === "Enter") e.preventDefault();
     });
@@ -378,7 +396,7 @@ const setsunaPage = (() => {
   function listenStart(name) {
     const button = control(mainHandle, name);
     button.addEventListener("click", (e) => {
-      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, e.timeStamp);
+      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, eventTime(e));
     });
   }
 
@@ -475,7 +493,7 @@ const setsunaPage = (() => {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
     setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
-    tracePicture, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
+    tracePicture, now, traceSignalDue, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle),
   };
 })();

@@ -35,16 +35,14 @@ struct GameFolder {
     }
 };
 
-class PlayedOnTheQtWindow : public testing::TestWithParam<std::size_t> {};
-
-TEST_P(PlayedOnTheQtWindow, plays_as_the_script_says) {
-    const Scenario& scenario = play::scenarios()[GetParam()];
+// Plays the scenario to its end, in this process or, where it ends the program, in a child.
+void playToTheEnd(const Scenario& scenario, play::QtPlayer::Start how) {
     GameFolder game(scenario);
     const auto end = std::find_if(scenario.steps.begin(), scenario.steps.end(),
                                   [](const play::Step& step) { return step.act == Act::ended; });
     const auto untilTheEnd = static_cast<std::size_t>(end - scenario.steps.begin());
     if (end == scenario.steps.end()) {
-        play::QtPlayer player(scenario, game.folder, game.dataIniBefore);
+        play::QtPlayer player(scenario, game.folder, game.dataIniBefore, how);
         const std::optional<std::string> failure = player.play(untilTheEnd);
         EXPECT_FALSE(failure) << *failure;
         return;
@@ -52,7 +50,7 @@ TEST_P(PlayedOnTheQtWindow, plays_as_the_script_says) {
     setenv(sharedFolder, game.folder.c_str(), 1);
     EXPECT_EXIT(
         {
-            play::QtPlayer player(scenario, game.folder, game.dataIniBefore);
+            play::QtPlayer player(scenario, game.folder, game.dataIniBefore, how);
             const std::optional<std::string> failure = player.play(untilTheEnd);
             std::fprintf(stderr, "%s\n", failure ? failure->c_str() : "the game did not end");
             std::fflush(stderr);
@@ -68,10 +66,28 @@ TEST_P(PlayedOnTheQtWindow, plays_as_the_script_says) {
     }
 }
 
+std::string scenarioName(const testing::TestParamInfo<std::size_t>& info) {
+    return play::scenarios()[info.param].name;
+}
+
+// On a window the driver makes, with the driver's random draw.
+class PlayedOnTheQtWindow : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(PlayedOnTheQtWindow, plays_as_the_script_says) {
+    playToTheEnd(play::scenarios()[GetParam()], play::QtPlayer::Start::window);
+}
+
 INSTANTIATE_TEST_SUITE_P(play, PlayedOnTheQtWindow,
-                         testing::Range<std::size_t>(0, play::scenarios().size()),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                             return play::scenarios()[info.param].name;
-                         });
+                         testing::Range<std::size_t>(0, play::scenarios().size()), scenarioName);
+
+// Through the program's own start and ends, as the player starts it.
+class PlayedThroughTheProgram : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(PlayedThroughTheProgram, plays_as_the_script_says) {
+    playToTheEnd(play::scenarios()[GetParam()], play::QtPlayer::Start::program);
+}
+
+INSTANTIATE_TEST_SUITE_P(play, PlayedThroughTheProgram,
+                         testing::Range<std::size_t>(0, play::scenarios().size()), scenarioName);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/message_boxes.h"
 #include "tests/play/game_folder.h"
 #include "tests/play/menu_keys.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 #include <QAbstractButton>
@@ -95,9 +96,10 @@ QImage comparable(const QImage& image) {
 
 } // namespace
 
-QtPlayer::QtPlayer(const Scenario& scenario, std::string programFolder, std::string dataIniBefore)
+QtPlayer::QtPlayer(const Scenario& scenario, std::string programFolder, std::string dataIniBefore,
+                   Start how)
     : scenario_(scenario), programFolder_(std::move(programFolder)),
-      dataIniBefore_(std::move(dataIniBefore)) {}
+      dataIniBefore_(std::move(dataIniBefore)), how_(how) {}
 
 QtPlayer::~QtPlayer() = default;
 
@@ -109,7 +111,15 @@ std::optional<std::string> QtPlayer::play(std::size_t count) {
     loop_ = &loop;
     sinceStart_.start();
     QTimer::singleShot(0, this, &QtPlayer::turn);
-    loop.exec();
+    if (how_ == Start::program) {
+        programClock_.emplace(std::filesystem::u8path(programFolder_ + "test.clock"));
+        programClock_->set(now_);
+        setenv("SETSUNA_TEST_CLOCK", programClock_->file().c_str(), 1);
+        ui::playGame(*qApp, programFolder_, [this](ui::Form1& form) { attach(form); });
+        unsetenv("SETSUNA_TEST_CLOCK");
+    } else {
+        loop.exec();
+    }
     loop_ = nullptr;
     unwinding_ = false;
     return failure_;
@@ -117,7 +127,11 @@ std::optional<std::string> QtPlayer::play(std::size_t count) {
 
 void QtPlayer::finish() {
     finished_ = true;
-    if (loop_ != nullptr) {
+    // The program's own loop ends as the test's does, with no close of its windows: quit() would
+    // close them, and so save.
+    if (how_ == Start::program) {
+        QCoreApplication::exit(0);
+    } else if (loop_ != nullptr) {
         loop_->quit();
     }
 }
@@ -178,7 +192,7 @@ void QtPlayer::turn() {
 void QtPlayer::giveTheKeyboardBack() {
     QWidget* window = QApplication::activeModalWidget();
     if (window == nullptr && form_ && form_->isVisible()) {
-        window = form_.get();
+        window = form_;
     }
     if (window == nullptr) {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -192,13 +206,33 @@ void QtPlayer::giveTheKeyboardBack() {
     }
 }
 
+// The program starts and shows its window itself, having handed it over; the offscreen
+// platform has no window manager to give a new window the keyboard, so the driver does.
 void QtPlayer::start() {
-    form_ = std::make_unique<ui::Form1>(random_, programFolder_, [this] { return now_; });
-    form_->session().watchWakes(
-        [this](const duel::WakeSeen& seen) { lastWake_ = std::max(lastWake_, seen.now); });
+    if (how_ == Start::program) {
+        if (form_ != nullptr) { // none while a report of the start-up is up
+            form_->activateWindow();
+        }
+        return;
+    }
+    ownForm_ = std::make_unique<ui::Form1>(random_, programFolder_, [this] { return now_; });
+    attach(*ownForm_);
     form_->load();
     form_->show();
     form_->activateWindow();
+}
+
+void QtPlayer::attach(ui::Form1& form) {
+    form_ = &form;
+    form_->session().watchWakes(
+        [this](const duel::WakeSeen& seen) { lastWake_ = std::max(lastWake_, seen.now); });
+}
+
+void QtPlayer::moveClock(std::chrono::nanoseconds to) {
+    now_ = to;
+    if (programClock_) {
+        programClock_->set(now_);
+    }
 }
 
 void QtPlayer::act(const Step& step) {
@@ -209,7 +243,7 @@ void QtPlayer::act(const Step& step) {
         return keyRelease(qtKey(step.key));
     case Act::click:
     case Act::mouseDown: {
-        QWidget* window = step.window.empty() ? form_.get() : windowCaptioned(step.window);
+        QWidget* window = step.window.empty() ? form_ : windowCaptioned(step.window);
         QWidget* control =
             window ? window->findChild<QWidget*>(QString::fromStdString(step.control)) : nullptr;
         if (control == nullptr) {
@@ -232,7 +266,7 @@ void QtPlayer::act(const Step& step) {
         return moveToTheSignal();
     case Act::stall:
         // Time passes with no event handled: the next action comes in this same turn.
-        now_ += step.duration;
+        moveClock(now_ + step.duration);
         if (next_ < count_ && isAction(scenario_.steps[next_].act)) {
             current_ = next_;
             return act(scenario_.steps[next_++]);
@@ -276,7 +310,7 @@ void QtPlayer::moveToTheSignal() {
     if (!due) {
         return fail("no round is waiting for its signal");
     }
-    now_ = std::max(now_, *due + duel::tickPeriod / 2);
+    moveClock(std::max(now_, *due + duel::tickPeriod / 2));
     awaitedWake_ = now_;
 }
 
@@ -287,7 +321,7 @@ std::optional<QtPlayer::Lack> QtPlayer::lacks(const Step& step) {
     case Act::picture:
         return pictureLacks(step.text);
     case Act::label: {
-        QWidget* window = step.window.empty() ? form_.get() : windowCaptioned(step.window);
+        QWidget* window = step.window.empty() ? form_ : windowCaptioned(step.window);
         if (window == nullptr) {
             return Lack{"no window " + step.window + " is open"};
         }
@@ -302,7 +336,7 @@ std::optional<QtPlayer::Lack> QtPlayer::lacks(const Step& step) {
     }
     case Act::focus: {
         const QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr || focused->window() != form_.get() ||
+        if (focused == nullptr || focused->window() != form_ ||
             focused->objectName().toStdString() != step.control) {
             return Lack{"the keyboard is on " +
                         (focused ? focused->objectName().toStdString() : "nothing")};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/test_clock.h"
 #include "tests/play/script.h"
 #include "tests/support/fixed_random.h"
 
@@ -18,9 +19,11 @@ class Form1;
 
 namespace play {
 
-// Plays a scenario through the real Qt main window, in this process. The driver holds the
-// window's steady clock: waiting for the signal moves the clock there at once, and then takes
-// only the one wake-up that the window's own timer delivers.
+// Plays a scenario through the real Qt main window, in this process: a window the driver makes,
+// or the program's own start (ui::playGame), with its single-copy guard, its ends on the
+// system's request and at the display's loss, its exit. The driver holds the window's steady
+// clock (the program's through duel::TestClock): waiting for the signal moves the clock there at
+// once, and then takes only the one wake-up that the window's own timer delivers.
 //
 // Steps run from the event loop, one a turn, and every turn asks for the next before its step
 // acts: a step that opens a modal box or window is followed by the next step inside that
@@ -28,7 +31,9 @@ namespace play {
 class QtPlayer : public QObject {
   public:
     // programFolder ends with a separator; dataIniBefore is what its Data.ini held at the start.
-    QtPlayer(const Scenario& scenario, std::string programFolder, std::string dataIniBefore);
+    enum class Start { window, program };
+    QtPlayer(const Scenario& scenario, std::string programFolder, std::string dataIniBefore,
+             Start how = Start::window);
     ~QtPlayer() override;
 
     // Starts the game and plays the first `count` steps; gives the first failure, or none.
@@ -44,6 +49,8 @@ class QtPlayer : public QObject {
     void turn();
     void finish();
     void start();
+    void attach(ui::Form1& form);
+    void moveClock(std::chrono::nanoseconds to);
     void giveTheKeyboardBack();
     void act(const Step& step);
     void menu(const std::string& entry);
@@ -61,7 +68,10 @@ class QtPlayer : public QObject {
     std::string dataIniBefore_;
     testing_support::FixedRandom random_;
     std::chrono::nanoseconds now_{std::chrono::seconds(10)};
-    std::unique_ptr<ui::Form1> form_;
+    Start how_;
+    std::unique_ptr<ui::Form1> ownForm_;
+    ui::Form1* form_ = nullptr;
+    std::optional<duel::TestClock> programClock_;
     std::size_t next_ = 0;    // the step to come
     std::size_t current_ = 0; // the step last begun, for the report
     std::size_t count_ = 0;
