@@ -1,0 +1,51 @@
+// Finishes the built site folder as one version: writes its service worker, which caches every
+// file under a name made from a hash of them all, and beside each file the precompressed `.br` and
+// `.gz` that static hosts serve in its place to a browser that takes them.
+// Usage: node seal_site.js SITE_FOLDER SERVICE_WORKER_SOURCE
+"use strict";
+
+const crypto = require("crypto");
+const fs = require("fs");
+const path = require("path");
+const zlib = require("zlib");
+
+const [site, workerSource] = process.argv.slice(2);
+if (!site || !workerSource) {
+  console.error("usage: node seal_site.js SITE_FOLDER SERVICE_WORKER_SOURCE");
+  process.exit(2);
+}
+const worker = "service-worker.js";
+const compressed = [".br", ".gz"];
+
+for (const name of fs.readdirSync(site)) {
+  if (compressed.includes(path.extname(name))) fs.unlinkSync(path.join(site, name));
+}
+const files = fs.readdirSync(site).filter((name) => name !== worker).sort();
+
+const hash = crypto.createHash("sha256");
+for (const name of files) {
+  hash.update(name + "\0");
+  hash.update(fs.readFileSync(path.join(site, name)));
+}
+const version = hash.digest("hex").slice(0, 16);
+fs.writeFileSync(path.join(site, worker),
+  `const site = ${JSON.stringify({ version, files })};\n` + fs.readFileSync(workerSource, "utf8"));
+
+// The strongest settings: this runs once per build, not per request. A file that does not shrink
+// is left without its variant.
+const encoders = {
+  ".br": (bytes) => zlib.brotliCompressSync(bytes, {
+    params: {
+      [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+    },
+  }),
+  ".gz": (bytes) => zlib.gzipSync(bytes, { level: zlib.constants.Z_BEST_COMPRESSION }),
+};
+for (const name of [...files, worker]) {
+  const bytes = fs.readFileSync(path.join(site, name));
+  for (const [extension, encode] of Object.entries(encoders)) {
+    const packed = encode(bytes);
+    if (packed.length < bytes.length) fs.writeFileSync(path.join(site, name + extension), packed);
+  }
+}
