@@ -10,7 +10,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, started, game, storedDataIni } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, storedDataIni } = require("./browser.js");
 
 const site = process.argv[2];
 const sealScript = path.join(__dirname, "..", "..", "web", "seal_site.js");
@@ -28,13 +28,13 @@ after(async () => {
 
 // The site on a server of its own, so that each test has an origin, and a service worker, of its
 // own; `replace` may be filled later to serve another version.
-async function origin(port, replace = {}) {
-  const server = await serve(site, port, { replace });
+async function origin(replace = {}) {
+  const server = await serve(site, { replace });
   const stop = () => {
     server.close();
     server.closeAllConnections();
   };
-  return { url: `http://127.0.0.1:${port}/`, replace, stop };
+  return { url: urlOf(server), replace, stop };
 }
 
 async function skipWithoutServiceWorker(t, page) {
@@ -90,7 +90,7 @@ async function winRound(page) {
 }
 
 test("the page is installable with its name, the title bar's colour and the drawn icons", async () => {
-  const { url, stop } = await origin(18270);
+  const { url, stop } = await origin();
   const page = await openGame(browser, url);
   try {
     const manifest = await page.evaluate(async () =>
@@ -124,7 +124,7 @@ test("the page is installable with its name, the title bar's colour and the draw
 });
 
 test("with the server gone a reload plays a round from the kept site", async (t) => {
-  const { url, stop } = await origin(18271);
+  const { url, stop } = await origin();
   const page = await openGame(browser, url);
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
@@ -160,7 +160,7 @@ const isSecondVersion = (page) =>
   page.evaluate(() => document.body.innerHTML.includes("the second version"));
 
 test("a new version is played from the next visit on, and the statistics stay as they were", async (t) => {
-  const { url, replace, stop } = await origin(18272);
+  const { url, replace, stop } = await origin();
   const second = secondVersion();
   const page = await openGame(browser, url);
   try {
