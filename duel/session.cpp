@@ -43,7 +43,7 @@ class Nesting {
 Session::Session(FrontEnd& ui) : Session(ui, clockRandom_) {}
 
 Session::Session(FrontEnd& ui, RandomSource& random)
-    : window_(ui), game_{{}, counters_, window_, random} {}
+    : window_(ui, [this] { programEnds(); }), game_{{}, counters_, window_, random} {}
 
 template <class Step> Wake Session::step(Step run) {
     {
@@ -52,6 +52,9 @@ template <class Step> Wake Session::step(Step run) {
     }
     if (depth_ == 0 && window_.ending()) {
         endForSystem();
+    }
+    if (!closed_) {
+        statistics_.keepCurrent(game_);
     }
     return answered();
 }
@@ -133,6 +136,12 @@ void Session::endForSystem() {
     window_.endProgram(0);
 }
 
+void Session::programEnds() {
+    if (!closed_) {
+        statistics_.putBack(game_);
+    }
+}
+
 void Session::close(CloseBy by) {
     // The system may ask again after the close box did: one close, one save.
     if (std::exchange(closed_, true)) {
@@ -161,6 +170,16 @@ Wake Session::nextWake() const {
         }
     }
     return next;
+}
+
+Wake Session::signalDue() const {
+    const DuelRecord& rec = game_.rec;
+    const Wake next = nextWake();
+    const int signalTime = rec.seri ? rec.randamu2 : rec.randamu;
+    if (!next || rec.kaundai > signalTime) {
+        return std::nullopt;
+    }
+    return *next + tickPeriod * (10 * (signalTime - rec.kaundai) - rec.kaunta);
 }
 
 // A tick step may switch its clock off or end the program; the loop stops at once when it does.
