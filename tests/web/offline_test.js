@@ -159,7 +159,7 @@ function secondVersion() {
 const isSecondVersion = (page) =>
   page.evaluate(() => document.body.innerHTML.includes("the second version"));
 
-test("a new version is played from the next visit on, and the statistics stay as they were", async (t) => {
+test("a new version is played from the next visit on, and the statistics stay as the game stored them", async (t) => {
   const { url, replace, stop } = await origin();
   const second = secondVersion();
   const page = await openGame(browser, url);
@@ -187,7 +187,12 @@ test("a new version is played from the next visit on, and the statistics stay as
     await started(page);
     assert.equal(await isSecondVersion(page), true);
     await assertCacheHolds(page, second);
-    assert.equal(await storedDataIni(page), statistics);
+    // Each of the two starts since has counted its play; nothing else has changed.
+    const counted = statistics.replace(/asondakazu=(\d+)/, (_, n) => `asondakazu=${Number(n) + 2}`);
+    while (!(await storedDataIni(page)).includes(counted.match(/asondakazu=\d+/)[0])) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.equal(await storedDataIni(page), counted);
     assert.equal(await game.text(page, "lblMax"), "1");
   } finally {
     await page.close();
