@@ -1,5 +1,6 @@
 // Finishes the built site folder as one version: writes its service worker, which caches every
-// file under a name made from a hash of them all, and beside each file the precompressed `.br` and
+// file, checked against its size and hash, under a name made from a hash of them all, and beside
+// each file the precompressed `.br` and
 // `.gz` that static hosts serve in its place to a browser that takes them.
 // Usage: node seal_site.js SITE_FOLDER SERVICE_WORKER_SOURCE
 "use strict";
@@ -22,14 +23,18 @@ for (const name of fs.readdirSync(site)) {
 }
 const files = fs.readdirSync(site).filter((name) => name !== worker).sort();
 
-const hash = crypto.createHash("sha256");
+// Each file's size and hash, so the service worker keeps no file of another version, and the
+// version: a hash of them all.
+const listed = {};
+const version = crypto.createHash("sha256");
 for (const name of files) {
-  hash.update(name + "\0");
-  hash.update(fs.readFileSync(path.join(site, name)));
+  const bytes = fs.readFileSync(path.join(site, name));
+  listed[name] = { size: bytes.length, sha256: crypto.createHash("sha256").update(bytes).digest("hex") };
+  version.update(`${name}\0${listed[name].sha256}\0`);
 }
-const version = hash.digest("hex").slice(0, 16);
+const sealed = { version: version.digest("hex").slice(0, 16), files: listed };
 fs.writeFileSync(path.join(site, worker),
-  `const site = ${JSON.stringify({ version, files })};\n` + fs.readFileSync(workerSource, "utf8"));
+  `const site = ${JSON.stringify(sealed)};\n` + fs.readFileSync(workerSource, "utf8"));
 
 // The strongest settings: this runs once per build, not per request. A file that does not shrink
 // is left without its variant.

@@ -70,8 +70,8 @@ async function assertCacheHolds(page, folder) {
     }
     return files;
   }, `setsuna-${versionOf(folder)}`);
-  const listed = JSON.parse(fs.readFileSync(path.join(folder, "service-worker.js"), "utf8")
-    .match(/^const site = (.*);$/m)[1]).files;
+  const listed = Object.keys(JSON.parse(fs.readFileSync(path.join(folder, "service-worker.js"),
+    "utf8").match(/^const site = (.*);$/m)[1]).files).sort();
   assert.deepEqual(Object.keys(kept).sort(), listed);
   for (const name of listed) {
     assert.ok(Buffer.from(kept[name]).equals(fs.readFileSync(path.join(folder, name))), name);
@@ -198,5 +198,29 @@ test("a new version is played from the next visit on, and the statistics stay as
     await page.close();
     stop();
     fs.rmSync(second, { recursive: true, force: true });
+  }
+});
+
+test("a server whose files are not all of one version leaves nothing kept", async (t) => {
+  const { url, stop } = await origin({ "syoubu.BMP": fs.readFileSync(path.join(site, "kati.BMP")) });
+  const page = await openGame(browser, url);
+  try {
+    if (await skipWithoutServiceWorker(t, page)) return;
+    // The install ends, failed: the worker is neither installing nor waiting nor active.
+    for (;;) {
+      const state = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        return registration && !registration.installing && !registration.waiting
+          ? { active: registration.active !== null, caches: await caches.keys() } : null;
+      });
+      if (state) {
+        assert.deepEqual(state, { active: false, caches: [] });
+        break;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  } finally {
+    await page.close();
+    stop();
   }
 });

@@ -8,11 +8,47 @@
 const cachePrefix = "setsuna-";
 const cacheName = cachePrefix + site.version;
 
+// Every file as this version has it, or none: a file of another size or content (a host
+// halfway through an upload, a file gone wrong) fails the install, and the site is kept by a
+// later visit. A file is read no further than its size, however large the host's one is.
 self.addEventListener("install", (event) => {
-  // Past the browser's HTTP cache, which could still hold a file of the version before.
-  const requests = site.files.map((file) => new Request(file, { cache: "no-cache" }));
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(requests)));
+  event.waitUntil(caches.open(cacheName).then((cache) => Promise.all(
+    Object.entries(site.files).map(([name, file]) => keep(cache, name, file))))
+    .catch(async (error) => {
+      await caches.delete(cacheName);
+      throw error;
+    }));
 });
+
+async function keep(cache, name, { size, sha256 }) {
+  // Past the browser's HTTP cache, which could still hold a file of the version before; the
+  // request is dropped once the file is known to be too long.
+  const request = new AbortController();
+  const response = await fetch(name, { cache: "no-cache", signal: request.signal });
+  const bytes = response.ok ? await firstBytes(response, size + 1) : new Uint8Array();
+  request.abort();
+  if (bytes.length !== size || (await hex(bytes)) !== sha256) {
+    throw new Error(`${name} on the server is not the one of version ${site.version}`);
+  }
+  const headers = { "Content-Type": response.headers.get("Content-Type") || "" };
+  await cache.put(name, new Response(bytes, { headers }));
+}
+
+async function firstBytes(response, count) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  let length = 0;
+  for (let read = await reader.read(); !read.done && length < count; read = await reader.read()) {
+    chunks.push(read.value);
+    length += read.value.length;
+  }
+  return new Uint8Array(await new Blob(chunks).arrayBuffer());
+}
+
+async function hex(bytes) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return Array.from(digest, (b) => b.toString(16).padStart(2, "0")).join("");
+}
 
 self.addEventListener("message", (event) => {
   if (event.data === "take-over") self.skipWaiting();
