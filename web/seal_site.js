@@ -29,7 +29,9 @@ const listed = {};
 const version = crypto.createHash("sha256");
 for (const name of files) {
   const bytes = fs.readFileSync(path.join(site, name));
-  listed[name] = { size: bytes.length, sha256: crypto.createHash("sha256").update(bytes).digest("hex") };
+  // 64 bits of the hash tell a file of another version apart; the worker is sent to every visitor.
+  const sha256 = crypto.createHash("sha256").update(bytes).digest("hex").slice(0, 16);
+  listed[name] = { size: bytes.length, sha256 };
   version.update(`${name}\0${listed[name].sha256}\0`);
 }
 const sealed = { version: version.digest("hex").slice(0, 16), files: listed };

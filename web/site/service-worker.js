@@ -27,7 +27,7 @@ async function keep(cache, name, { size, sha256 }) {
   const response = await fetch(name, { cache: "no-cache", signal: request.signal });
   const bytes = response.ok ? await firstBytes(response, size + 1) : new Uint8Array();
   request.abort();
-  if (bytes.length !== size || (await hex(bytes)) !== sha256) {
+  if (bytes.length !== size || !(await hex(bytes)).startsWith(sha256)) {
     throw new Error(`${name} on the server is not the one of version ${site.version}`);
   }
   const headers = { "Content-Type": response.headers.get("Content-Type") || "" };
