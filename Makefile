@@ -34,7 +34,7 @@ cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DSETSUNA_PLAY_SCRIPT_JSON=$(abspath $(BUILD))/tests/play/play_script_json
 endef
 
-.PHONY: build run test windows web bench clean
+.PHONY: build run test windows web bench bench-web clean
 
 build:
 	bash scripts/install-deps.sh run
@@ -82,6 +82,18 @@ bench:
 	$(call configure_host,ON)
 	cmake --build $(BUILD) --target setsuna-bench
 	$(BUILD)/bench/setsuna-bench $(ARGS)
+
+# The page's benchmark: Lighthouse, pinned in tests/web/lighthouse, installed beside the site with
+# npm from its lock file; it runs Debian's chromium and downloads no browser. RUNS per preset.
+RUNS ?= 5
+bench-web: web
+	cmake -E make_directory $(WEB_BUILD)/bench-web
+	cmake -E copy tests/web/lighthouse/package.json tests/web/lighthouse/package-lock.json \
+	    $(WEB_BUILD)/bench-web
+	PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix $(WEB_BUILD)/bench-web --no-audit --no-fund \
+	    --loglevel=error
+	NODE_PATH=$(abspath $(WEB_BUILD))/bench-web/node_modules \
+	    node tests/web/bench_web.js $(WEB_BUILD)/site $(RUNS)
 
 clean:
 	bash scripts/wine/stop.sh $(WINDOWS_BUILD)/wine-prefix

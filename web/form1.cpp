@@ -2,7 +2,6 @@
 
 #include "forms/info_forms.h"
 #include "forms/main_form.h"
-#include "forms/menu.h"
 #include "forms/stats_form.h"
 #include "web/form_view.h"
 #include "web/picture_file.h"
@@ -44,7 +43,7 @@ void Form1::play() {
 }
 
 void Form1::build() {
-    window_ = page::openWindow(forms::form1, page::WindowRole::main);
+    window_ = page::openWindow(forms::form1, WindowRole::main);
     buildMenu();
     for (const forms::Control& control : forms::form1Controls) {
         page::addControl(window_, control);
@@ -60,14 +59,9 @@ void Form1::build() {
 }
 
 void Form1::buildMenu() {
-    const auto fill = [](auto& self, std::string_view parent,
-                         std::span<const forms::MenuEntry> entries) -> void {
-        for (const forms::MenuEntry& entry : entries) {
-            page::addMenuEntry(parent, entry.name, entry.caption, static_cast<int>(entry.command));
-            self(self, entry.name, entry.entries);
-        }
-    };
-    fill(fill, {}, forms::menuBar);
+    for (const MenuCall& entry : menuCalls()) {
+        page::addMenuEntry(entry.parent, entry.name, entry.caption, entry.command);
+    }
 }
 
 // An early wake-up is the core's to answer: it asks for the same instant again.
@@ -117,10 +111,8 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    for (const forms::Control& control : forms::form1Controls) {
-        if (control.slot == slot) {
-            page::setText(window_, control.name, page::labelText(control, text));
-        }
+    for (const forms::ControlText& shown : slotTexts(slot, text)) {
+        page::setText(window_, shown.control, shown.text);
     }
 }
 
@@ -177,7 +169,7 @@ void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
     if (page::raiseWindow(forms::frmData.name)) {
         return;
     }
-    const int window = renderForm(forms::frmData, page::WindowRole::beside);
+    const int window = renderForm(forms::frmData, WindowRole::beside);
     for (const forms::ControlText& filled : texts) {
         page::setText(window, filled.control, filled.text);
     }
@@ -188,7 +180,7 @@ void Form1::showInformation(forms::Information window) {
     switch (window) {
     case forms::Information::story: {
         // The story blocks every other window until it closes; the round goes on meanwhile.
-        const int story = renderForm(forms::form2, page::WindowRole::modal);
+        const int story = renderForm(forms::form2, WindowRole::modal);
         page::showWindow(story);
         for (;;) {
             const page::Event event = nextEvent();
@@ -203,7 +195,7 @@ void Form1::showInformation(forms::Information window) {
     case forms::Information::version: {
         const forms::Form& shown = forms::informationForm(window);
         if (!page::raiseWindow(shown.name)) {
-            page::showWindow(renderForm(shown, page::WindowRole::beside));
+            page::showWindow(renderForm(shown, WindowRole::beside));
         }
         return;
     }

@@ -25,7 +25,7 @@ void fillContent(int window, const forms::Control& control) {
 
 } // namespace
 
-int renderForm(const forms::Form& form, page::WindowRole role) {
+int renderForm(const forms::Form& form, WindowRole role) {
     const int window = page::openWindow(form, role);
     for (const forms::Control& control : form.controls) {
         page::addControl(window, control);

@@ -1,7 +1,6 @@
 #include "web/page.h"
 
 #include "duel/picture_files.h"
-#include "forms/label_lines.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -111,33 +110,6 @@ std::string text(std::string_view view) {
     return std::string(view);
 }
 
-int frameFlags(const forms::Form& form, WindowRole role) {
-    int flags = 0;
-    flags |= form.frame == forms::Frame::sizable ? 1 : 0;
-    flags |= form.minimizeButton ? 2 : 0;
-    flags |= form.maximizeButton ? 4 : 0;
-    flags |= form.programIcon ? 8 : 0;
-    flags |= role == WindowRole::modal ? 16 : 0;
-    flags |= form.placed ? 32 : 0;
-    flags |= form.okAnswersEnterAndEscape ? 64 : 0;
-    flags |= role == WindowRole::main ? 128 : 0;
-    return flags;
-}
-
-std::string cssColour(forms::Colour colour) {
-    const std::optional<forms::Rgb> rgb = forms::rgbOf(colour);
-    if (!rgb) {
-        return {};
-    }
-    return "rgb(" + std::to_string(rgb->red) + "," + std::to_string(rgb->green) + "," +
-           std::to_string(rgb->blue) + ")";
-}
-
-// Points at the usual 96 dots an inch, rounded to whole pixels as the desktop's fonts are.
-double fontPixels(const forms::Font& font) {
-    return static_cast<double>(static_cast<long>(font.points * 96.0 / 72.0 + 0.5));
-}
-
 } // namespace
 
 duel::Instant now() {
@@ -154,35 +126,16 @@ Event nextEvent(int timeoutMs) {
 }
 
 int openWindow(const forms::Form& form, WindowRole role) {
-    return js_open_window(text(form.name).c_str(), text(form.caption).c_str(),
-                          forms::pixels(form.clientWidth), forms::pixels(form.clientHeight),
-                          frameFlags(form, role), forms::pixels(form.placeLeft),
-                          forms::pixels(form.placeTop), text(form.okButton).c_str());
+    const WindowCall call = windowCall(form, role);
+    return js_open_window(call.name.c_str(), call.caption.c_str(), call.width, call.height,
+                          call.flags, call.left, call.top, call.okButton.c_str());
 }
 
-std::string labelText(const forms::Control& label, std::string_view value) {
-    std::string joined;
-    for (const std::string_view line : forms::labelLines(label, value)) {
-        joined += joined.empty() ? "" : "\n";
-        joined += line;
-    }
-    return joined;
-}
-
-// A line ends where its twips end, so its width is that of the span.
 void addControl(int window, const forms::Control& control) {
-    const forms::Twips& place = control.place;
-    const int width = control.kind == forms::Kind::line
-                          ? forms::pixels(place.left + place.width) - forms::pixels(place.left)
-                          : forms::pixels(place.width);
-    const int height =
-        control.kind == forms::Kind::line ? place.height : forms::pixels(place.height);
-    js_add_control(window, text(control.name).c_str(), static_cast<int>(control.kind),
-                   forms::pixels(place.left), forms::pixels(place.top), width, height,
-                   labelText(control, control.text).c_str(), fontPixels(control.font),
-                   control.font.bold, static_cast<int>(control.align),
-                   cssColour(control.colour).c_str(), control.border == forms::Border::sunken,
-                   control.hidden, control.takesClicks);
+    const ControlCall call = controlCall(control);
+    js_add_control(window, call.name.c_str(), call.kind, call.left, call.top, call.width,
+                   call.height, call.text.c_str(), call.fontPixels, call.bold, call.align,
+                   call.colour.c_str(), call.sunken, call.hidden, call.takesClicks);
 }
 
 void showWindow(int window) {

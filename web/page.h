@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/message_boxes.h"
 #include "web/bitmap.h"
+#include "web/page_calls.h"
 
 #include <string>
 #include <string_view>
@@ -30,16 +31,12 @@ bool eventQueued();
 // gives EventKind::timeout. Other events go on being queued while the module waits.
 Event nextEvent(int timeoutMs);
 
-enum class WindowRole { main, modal, beside };
 int openWindow(const forms::Form& form, WindowRole role);
 void addControl(int window, const forms::Control& control);
 void showWindow(int window);
 // Brings the open window of that name forward; false when none is open.
 bool raiseWindow(std::string_view formName);
 void setText(int window, std::string_view control, const std::string& text);
-// The text as the label shows it: in the lines the window's table gives it, one character a line
-// in a label one character wide.
-std::string labelText(const forms::Control& label, std::string_view text);
 void drawPicture(int window, std::string_view control, const Bitmap& bitmap);
 void showIcon(int window, std::string_view control);
 void setEnabled(int window, std::string_view control, bool enabled);

@@ -127,4 +127,24 @@ QImage iconImage() {
     return image;
 }
 
+QImage appIcon(int side) {
+    return iconImage().scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage maskableAppIcon(int side) {
+    const int inscribed = static_cast<int>(side * 0.8 / std::sqrt(2.0));
+    const int scaled = inscribed / iconSide * iconSide;
+    QImage image(side, side, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(vgaPalette.begin(), vgaPalette.end()));
+    image.fill(red);
+    const QImage icon = appIcon(scaled);
+    const int at = (side - scaled) / 2;
+    for (int y = 0; y < scaled; ++y) {
+        for (int x = 0; x < scaled; ++x) {
+            image.setPixel(at + x, at + y, icon.pixelIndex(x, y));
+        }
+    }
+    return image;
+}
+
 } // namespace art

@@ -23,4 +23,11 @@ IconPixels iconPixels();
 // The same pixels as an image with the 16-colour table.
 QImage iconImage();
 
+// The icon enlarged by whole pixels to side × side, for the page's installed app.
+QImage appIcon(int side);
+
+// The same for a phone that cuts the icon to its own shape (a circle, a rounded square): the
+// icon sits inside the middle circle of 80 % that every such shape keeps, on its red field.
+QImage maskableAppIcon(int side);
+
 } // namespace art

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -45,8 +46,12 @@ int main(int argc, char** argv) {
     ok &= save(builtin.convertToFormat(QImage::Format_RGB32), folder, "builtin.bmp", "BMP");
     const QImage icon = art::iconImage();
     ok &= save(icon, folder, "icon.png", "PNG");
-    ok &= save(icon.scaled(256, 256, Qt::IgnoreAspectRatio, Qt::FastTransformation), folder,
-               "icon-256.png", "PNG");
+    ok &= save(art::appIcon(256), folder, "icon-256.png", "PNG");
+    for (const int side : {192, 512}) {
+        const std::string size = std::to_string(side);
+        ok &= save(art::appIcon(side), folder, "icon-" + size + ".png", "PNG");
+        ok &= save(art::maskableAppIcon(side), folder, "icon-maskable-" + size + ".png", "PNG");
+    }
     ok &= art::writeIco(art::iconPixels(), folder.filePath(QStringLiteral("setsuna.ico")));
     return ok ? 0 : 1;
 }

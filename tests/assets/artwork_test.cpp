@@ -142,6 +142,40 @@ TEST(icon, all_forms_show_the_same_vga_pixels) {
     }
 }
 
+// The installed page's icons are the icon enlarged by whole pixels; the maskable ones keep the
+// whole icon inside the middle circle of 80 % that a phone's cut leaves, on the icon's red.
+TEST(icon, app_icons_show_the_icon_whole_and_inside_the_safe_circle) {
+    const QImage icon(artDir + "/icon.png");
+    for (const int side : {192, 512}) {
+        SCOPED_TRACE(side);
+        const QString size = QString::number(side);
+        const QImage whole(artDir + "/icon-" + size + ".png");
+        const QImage maskable(artDir + "/icon-maskable-" + size + ".png");
+        ASSERT_EQ(whole.size(), QSize(side, side));
+        ASSERT_EQ(maskable.size(), QSize(side, side));
+        const int scale = side / 32;
+        // The enlarged icon in the maskable one: its top-left corner, found from the field.
+        int at = 0;
+        while (maskable.pixel(at, at) == maskable.pixel(0, 0)) {
+            ++at;
+        }
+        const int inner = side - 2 * at;
+        ASSERT_EQ(inner % 32, 0);
+        const double corner = std::hypot(inner / 2.0, inner / 2.0);
+        EXPECT_LE(corner, side * 0.4);
+        EXPECT_EQ(maskable.pixel(0, 0), 0xffaa0000u);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QRgb colour = icon.pixel(x, y);
+                ASSERT_EQ(whole.pixel(x * scale + scale / 2, y * scale + scale / 2), colour);
+                const int step = inner / 32;
+                ASSERT_EQ(maskable.pixel(at + x * step + step / 2, at + y * step + step / 2),
+                          colour);
+            }
+        }
+    }
+}
+
 TEST(resources, builtin_picture_and_icon_are_compiled_in) {
     EXPECT_EQ(QImage(":/art/builtin.png").size(), QSize(150, 150));
     EXPECT_EQ(QImage(":/art/icon.png").size(), QSize(32, 32));

@@ -13,12 +13,13 @@ const rounds = Number(process.argv[3] || 10);
 
 function sizes() {
   const size = (names) => names.reduce((sum, n) => sum + fs.statSync(path.join(site, n)).size, 0);
-  const all = fs.readdirSync(site);
+  const all = fs.readdirSync(site).filter((n) => !/\.(br|gz)$/.test(n));
+  const module = ["setsuna.js", "setsuna.wasm"];
   return {
-    module: size(["setsuna.js", "setsuna.wasm"]),
-    page: size(["index.html", "page.js", "menu.js", "life.js", "style.css"]),
+    module: size(module),
+    page: size(all.filter((n) => /\.(html|js|css|webmanifest)$/.test(n) && !module.includes(n))),
     pictures: size(all.filter((n) => n.endsWith(".BMP"))),
-    icon: size(["icon.png"]),
+    icons: size(all.filter((n) => n.endsWith(".png"))),
   };
 }
 

@@ -163,6 +163,14 @@
     if (menu.open && !menu.open.contains(e.target)) closeMenus();
   }, true);
 
+  // The first frame's menu bar stays in its copy; the module's window gets one of its own.
+  function forgetMenu() {
+    menu.bar = null;
+    menu.open = null;
+    menu.entries.clear();
+  }
+
   page.addMenuEntry = addMenuEntry;
   page.closeMenus = closeMenus;
+  page.forgetMenu = forgetMenu;
 })();

@@ -234,6 +234,7 @@ const setsunaPage = (() => {
     if (record.modal) pushModal(record.element, ok || record.element);
     else raise(record);
     if (handle === mainHandle) {
+      document.getElementById("first-frame")?.remove();
       settleFocus();
       performance.mark("main-window-shown");
     } else if (ok) ok.focus();
@@ -457,7 +458,7 @@ const setsunaPage = (() => {
 
   // The page's scale: the window fits a small screen with its proportions kept.
   function fitViewport() {
-    const main = windows.get(mainHandle)?.element;
+    const main = windows.get(mainHandle)?.element || document.getElementById("first-frame");
     if (!main) return;
     const margin = 8;
     const width = main.offsetWidth + 2 * margin, height = main.offsetHeight + 2 * margin;
@@ -478,8 +479,36 @@ const setsunaPage = (() => {
     pending = { file, due };
   }
 
+  // The first frame (first-frame.js, written at build time): the main window as the start-up will
+  // leave it, drawn by the module's own drawing calls and the picture the start-up shows, then kept
+  // as an inert copy until the module shows its window, so the game is on screen before the module
+  // has loaded.
+  function drawFirstFrame({ window: call, menu, controls, texts, enabled, picture }) {
+    const handle = openWindow(...call);
+    for (const entry of menu) setsunaPage.addMenuEntry(...entry);
+    for (const args of controls) addControl(handle, ...args);
+    for (const [name, text] of texts) setText(handle, name, text);
+    for (const [name, on] of enabled) setEnabled(handle, name, on);
+    const record = windows.get(handle);
+    const frame = record.element.cloneNode(true);
+    frame.id = "first-frame";
+    delete frame.dataset.form; // a picture of the window, not the window the game plays in
+    frame.inert = true;
+    frame.style.visibility = "";
+    const image = document.createElement("img");
+    image.src = picture.file;
+    image.alt = "";
+    frame.querySelector(`[data-name="${picture.control}"]`).append(image);
+    record.element.replaceWith(frame);
+    windows.delete(handle);
+    mainHandle = 0;
+    setsunaPage.forgetMenu();
+    fitViewport();
+  }
+
   // Every window and box gone, for the end of the game.
   function removeAllWindows() {
+    document.getElementById("first-frame")?.remove();
     for (const record of windows.values()) record.element.remove();
     windows.clear();
     for (const m of modalStack) {
@@ -493,7 +522,8 @@ const setsunaPage = (() => {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
     setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
-    tracePicture, now, traceSignalDue, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
+    tracePicture, now, traceSignalDue, drawFirstFrame, removeAllWindows, captionWithMnemonic,
+    topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle),
   };
 })();

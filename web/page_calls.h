@@ -1,0 +1,64 @@
+#pragma once
+
+// What the module hands the page for a window, a control and the menu, worked out from the
+// window tables: the page's drawing calls take these, and the first frame (first_frame.cpp) is
+// written from them at build time, so both draw the same window.
+
+#include "forms/form.h"
+#include "forms/menu.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+enum class WindowRole { main, modal, beside };
+
+struct WindowCall {
+    std::string name;
+    std::string caption;
+    int width;
+    int height;
+    int flags; // the frame and the role, as site/page.js reads them
+    int left;
+    int top;
+    std::string okButton;
+};
+WindowCall windowCall(const forms::Form& form, WindowRole role);
+
+struct ControlCall {
+    std::string name;
+    int kind;
+    int left;
+    int top;
+    int width;
+    int height;
+    std::string text;
+    double fontPixels;
+    bool bold;
+    int align;
+    std::string colour; // CSS, empty for the default one
+    bool sunken;
+    bool hidden;
+    bool takesClicks;
+};
+ControlCall controlCall(const forms::Control& control);
+
+// The text as the label shows it: in the lines the window's table gives it, one character a line
+// in a label one character wide.
+std::string labelText(const forms::Control& label, std::string_view text);
+
+// The main window's controls that show the slot, each with the text as it shows it.
+std::vector<forms::ControlText> slotTexts(forms::Slot slot, std::string_view text);
+
+struct MenuCall {
+    std::string_view parent; // empty for the menu bar
+    std::string_view name;
+    std::string_view caption;
+    int command; // 0 opens the entries below it
+};
+// The menu tree, each entry after the one it belongs to.
+std::vector<MenuCall> menuCalls();
+
+} // namespace web
