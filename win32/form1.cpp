@@ -34,7 +34,9 @@ const forms::Control* controlShowing(duel::Slot slot) {
 
 Form1::Form1(SingleCopy& singleCopy, std::string programFolder)
     : FormWindow(forms::form1), session_(*this), singleCopy_(singleCopy),
-      programFolder_(std::move(programFolder)) {}
+      programFolder_(std::move(programFolder)) {
+    session_.askSaveTurn([this] { return singleCopy_.saveTurn(); });
+}
 
 Form1::~Form1() = default;
 
@@ -126,7 +128,6 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         SingleCopy::comeForward(hwnd());
         return TRUE;
     case WM_QUERYENDSESSION:
-        endIfTakenOver();
         // Windows ends the process as soon as WM_ENDSESSION returns, which would come inside the
         // open box or story: the step in progress is finished now, with its boxes answered
         // unchanged, and then the close saves and the game ends.
@@ -145,18 +146,9 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void Form1::closeGame(duel::CloseBy by) {
-    endIfTakenOver();
     session_.closeRequested(by);
     arm(std::nullopt);
     singleCopy_.release();
-}
-
-// A later start took the game over while this copy did not answer: Data.ini is that copy's now,
-// and this one ends without a save, as "終了(&Q)" does.
-void Form1::endIfTakenOver() {
-    if (!singleCopy_.runsTheGame()) {
-        endProgram(0);
-    }
 }
 
 void Form1::arm(duel::Wake at) {

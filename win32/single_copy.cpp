@@ -178,10 +178,6 @@ bool SingleCopy::takeFrom(LONG64 running) {
     return InterlockedCompareExchange64(runningCopy_, self_, running) == running;
 }
 
-bool SingleCopy::runsTheGame() const {
-    return runningCopy_ == nullptr || *runningCopy_ == self_;
-}
-
 void SingleCopy::comeForward(HWND mainWindow) {
     // A disabled main window given the keyboard would swallow every key: while a box or the
     // story holds it disabled, that one comes forward instead, over its restored owner.
@@ -196,6 +192,20 @@ void SingleCopy::release() {
     if (runningCopy_ != nullptr && self_ != 0) {
         InterlockedCompareExchange64(runningCopy_, 0, self_);
     }
+}
+
+// The taker's end shows in the record as no running copy; of the copies that then reach for the
+// game (this one at its save, a new start), the exchange lets one have it.
+duel::SaveTurn SingleCopy::saveTurn() {
+    if (runningCopy_ == nullptr || (!takenOver_ && *runningCopy_ == self_)) {
+        return duel::SaveTurn::sole;
+    }
+    takenOver_ = true;
+    const LONG64 running = *runningCopy_;
+    if (running == self_ || (!isRunning(running) && takeFrom(running))) {
+        return duel::SaveTurn::gather;
+    }
+    return duel::SaveTurn::othersPlaying;
 }
 
 } // namespace win32

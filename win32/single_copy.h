@@ -1,5 +1,7 @@
 #pragma once
 
+#include "duel/statistics.h"
+
 #include <string>
 #include <windows.h>
 
@@ -12,7 +14,8 @@ namespace win32 {
 // A start that finds the game running asks that copy to come forward and ends. A copy that does
 // not answer within 3 seconds (stopped, or hung: it would keep any lock it holds) is no game the
 // start can bring forward, so the start takes the game over, in one exchange that only one start
-// can win; the copy taken over learns it from the record before its next save, and saves nothing.
+// can win. The copy taken over learns it from the record at its save, which fails, saying so,
+// while the taker plays, and once the taker has ended adds this session to what it stored.
 class SingleCopy {
   public:
     // Claims the folder's game, or brings the copy that runs it forward, or takes it over.
@@ -23,8 +26,6 @@ class SingleCopy {
 
     // False when another copy runs the game on this folder: this start ends.
     bool mayRun() const { return runs_; }
-    // True until a later start took the game over from this copy, or it released it.
-    bool runsTheGame() const;
     // The main window's class: it carries the folder, so that a later start finds this
     // folder's window and not one of a copy started elsewhere.
     const std::wstring& windowClass() const { return windowClass_; }
@@ -34,6 +35,9 @@ class SingleCopy {
     static void comeForward(HWND mainWindow);
     // Once the main window has saved and closed, another copy may start a game.
     void release();
+    // At the save: whether a later start took the game over meanwhile, and if so whether that
+    // copy still plays (the record names it) or has ended (this copy takes the record back).
+    duel::SaveTurn saveTurn();
 
   private:
     void claimOrAsk();
@@ -44,6 +48,7 @@ class SingleCopy {
     volatile LONG64* runningCopy_ = nullptr;
     LONG64 self_ = 0;
     bool runs_ = true;
+    bool takenOver_ = false;
 };
 
 } // namespace win32
