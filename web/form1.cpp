@@ -73,6 +73,11 @@ page::Event Form1::nextEvent() {
     return page::nextEvent(timeout);
 }
 
+void Form1::arm(duel::Wake wake) {
+    wake_ = wake;
+    page::traceSignalDue(session_.signalDue());
+}
+
 // While a modal window is up the main window takes no input; wake-ups and the end of the page
 // go on in every loop.
 void Form1::handle(const page::Event& event, Blocked blocked) {
@@ -213,8 +218,10 @@ void Form1::closeBlockingWindows() {
 
 // Every end, with a save or without one, leaves the storage written out before the page says the
 // game has ended. The save's own fsync already writes the stored folder out (emscripten syncs
-// IDBFS there under Asyncify); the sync here keeps that true whatever the file layer does.
+// IDBFS there under Asyncify); the sync here keeps that true whatever the file layer does. The
+// tests' trace learns that no signal is awaited any more, once a close has stopped the clocks.
 void Form1::quit(int) {
+    page::traceSignalDue(session_.signalDue());
     keepStoredFiles();
     page::showEnded(endedText);
     page::halt();

@@ -92,6 +92,7 @@ EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names), {
 EM_JS(void, js_trace_picture, (const char* file, double due), {
     setsunaPage.tracePicture(UTF8ToString(file), due);
 });
+EM_JS(void, js_trace_signal_due, (double due), { setsunaPage.trace.signalDue = due; });
 
 // clang-format on
 
@@ -103,6 +104,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 duel::Instant instantOf(double ms) {
     return std::chrono::duration_cast<duel::Instant>(Milliseconds(ms));
+}
+
+// An instant for the tests' trace: -1 for none.
+double tracedMilliseconds(std::optional<duel::Instant> instant) {
+    return instant ? std::chrono::duration_cast<Milliseconds>(*instant).count() : -1.0;
 }
 
 std::string text(std::string_view view) {
@@ -271,8 +277,11 @@ void fetchPictures(const std::string& folder) {
 }
 
 void tracePicture(std::string_view file, std::optional<duel::Instant> due) {
-    js_trace_picture(text(file).c_str(),
-                     due ? std::chrono::duration_cast<Milliseconds>(*due).count() : -1.0);
+    js_trace_picture(text(file).c_str(), tracedMilliseconds(due));
+}
+
+void traceSignalDue(std::optional<duel::Instant> due) {
+    js_trace_signal_due(tracedMilliseconds(due));
 }
 
 } // namespace web::page

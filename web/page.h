@@ -74,5 +74,8 @@ void fetchPictures(const std::string& folder);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
 // a tick).
 void tracePicture(std::string_view file, std::optional<duel::Instant> due);
+// For the browser tests that hold the page's clock still and move it to the signal: the instant
+// the running round's signal falls due (none while no signal is awaited).
+void traceSignalDue(std::optional<duel::Instant> due);
 
 } // namespace web::page

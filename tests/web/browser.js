@@ -14,6 +14,10 @@ const types = {
   ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
 };
 
+// How long a wait may take before it counts as a hang: what the page does in well under a second
+// here, a machine many times slower still does within it.
+const hangMs = 120000;
+
 // Serves the site folder as any static host would; `hide` names files that answer 404, and
 // `replace` gives files other contents.
 function serve(siteDir, port, { hide = [], replace = {} } = {}) {
@@ -48,18 +52,46 @@ async function launch({ profile, throttleHidden = false } = {}) {
     : [];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true, userDataDir, args, ignoreDefaultArgs, protocolTimeout: 60000,
+    headless: true, userDataDir, args, ignoreDefaultArgs, protocolTimeout: hangMs,
   });
   return { browser, userDataDir };
 }
 
 module.exports = { serve, launch };
 
-// The game's page, once it has started (see started).
-async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
+// Waits until fn, run in the page with args, gives something true; a wait that outlasts hangMs
+// fails saying what it waited for. It polls on a timer, which a hidden page still runs (once a
+// second), unlike animation frames.
+async function waitFor(page, what, fn, ...args) {
+  try {
+    return await page.waitForFunction(fn, { timeout: hangMs, polling: 50 }, ...args);
+  } catch (error) {
+    if (error.name !== "TimeoutError") throw error;
+    throw new Error(`waited ${hangMs / 1000} s for ${what}`);
+  }
+}
+
+// The page's clock held still: performance.now() and the events' time stamps, the only clock the
+// game reads, stand at one instant until the test moves them (game.toTheSignal). A step then
+// comes before or after the signal as the test says, however busy the machine is. The page's
+// code is the one shipped: its rules count ticks of whatever instants it reads, and its wake-ups
+// still come from the browser's timers.
+function holdClock(page) {
+  return page.evaluateOnNewDocument(() => {
+    let now = 3600000;
+    Object.defineProperty(performance, "now", { value: () => now, configurable: true });
+    Object.defineProperty(Event.prototype, "timeStamp", { get: () => now, configurable: true });
+    window.heldClock = { now: () => now, set: (instant) => { now = instant; } };
+  });
+}
+
+// The game's page, once it has started (see started); its clock held still with heldClock.
+async function openGame(browser, url, { viewport = { width: 800, height: 600 }, heldClock = false } = {}) {
   const page = await browser.newPage();
+  page.setDefaultTimeout(hangMs);
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
+  if (heldClock) await holdClock(page);
   await page.goto(url);
   await started(page);
   return page;
@@ -67,11 +99,11 @@ async function openGame(browser, url, { viewport = { width: 800, height: 600 } }
 
 // The main window has come up, or a box or the page's notice came instead.
 function started(page) {
-  return page.waitForFunction(() => {
+  return waitFor(page, "the game's start", () => {
     const main = document.querySelector('[data-form="Form1"]');
     return (main && main.style.visibility !== "hidden") || document.querySelector(".messagebox") ||
       !document.getElementById("notice").hidden;
-  }, { timeout: 20000 });
+  });
 }
 
 const game = {
@@ -80,8 +112,9 @@ const game = {
     `[data-form="${form}"] [data-name="${name}"]`, (e) => e.textContent),
   // Waits until the control shows the text (the module takes the page's events in turn).
   async waitText(page, name, text, form = "Form1") {
-    await page.waitForFunction((selector, wanted) => document.querySelector(selector)?.textContent === wanted,
-      { timeout: 10000 }, `[data-form="${form}"] [data-name="${name}"]`, text)
+    await waitFor(page, `${name} to show "${text}"`,
+      (selector, wanted) => document.querySelector(selector)?.textContent === wanted,
+      `[data-form="${form}"] [data-name="${name}"]`, text)
       .catch(async () => assert.equal(await game.text(page, name, form), text));
   },
   enabled: (page, name) => page.$eval(
@@ -100,7 +133,7 @@ const game = {
   },
   // The open message box on top: its title and text, waiting for one to open.
   async box(page) {
-    await page.waitForSelector(".messagebox", { timeout: 10000 });
+    await waitFor(page, "a message box", () => document.querySelector(".messagebox"));
     return page.$$eval(".messagebox", (boxes) => {
       const e = boxes[boxes.length - 1];
       return {
@@ -112,13 +145,29 @@ const game = {
   },
   async answer(page, key) {
     await page.keyboard.press(key);
-    await page.waitForFunction(() => !document.querySelector(".messagebox"), { timeout: 10000 });
+    await waitFor(page, `the box to close at ${key}`, () => !document.querySelector(".messagebox"));
   },
-  // Waits for the signal picture of a round and gives the number of pictures drawn before it.
+  // Waits for the signal picture among the pictures drawn after the first `after`.
   async signal(page, after = 0) {
-    await page.waitForFunction((n) => setsunaPage.trace.pictures.slice(n)
-      .some((p) => p.file === "syoubu.BMP"), { polling: "raf", timeout: 15000 }, after);
+    await waitFor(page, "the signal picture", (n) => setsunaPage.trace.pictures.slice(n)
+      .some((p) => p.file === "syoubu.BMP" || p.file === "kimari.BMP"), after);
   },
+  // On a held clock: moves it to half a tick past the instant the game says the running round's
+  // signal falls due, so that the signal's first tick runs and no other.
+  async clockToTheSignal(page) {
+    const due = await waitFor(page, "the game to name the instant of a signal still to come",
+      () => setsunaPage.trace.signalDue > heldClock.now() && setsunaPage.trace.signalDue);
+    await page.evaluate((instant) => heldClock.set(instant), (await due.jsonValue()) + 27.5);
+  },
+  // That, and the signal picture waited for. A press then comes within the enemy's time however
+  // long the test takes, as a player's quick press would.
+  async toTheSignal(page) {
+    const before = await game.drawn(page);
+    await game.clockToTheSignal(page);
+    await game.signal(page, before);
+  },
+  // On a held clock: moves it on by ms.
+  moveClock: (page, ms) => page.evaluate((ms) => heldClock.set(heldClock.now() + ms), ms),
   drawn: (page) => page.evaluate(() => setsunaPage.trace.pictures.length),
   notice: (page) => page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent)),
   async menu(page, ...keys) {
@@ -129,6 +178,8 @@ const game = {
   },
 };
 
+module.exports.hangMs = hangMs;
+module.exports.waitFor = waitFor;
 module.exports.openGame = openGame;
 module.exports.started = started;
 module.exports.game = game;

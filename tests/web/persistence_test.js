@@ -7,7 +7,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, started, game } = require("./browser.js");
+const { serve, launch, openGame, started, game, waitFor } = require("./browser.js");
 
 const site = process.argv[2];
 const port = 18202; // the origin, and so the storage, includes the port
@@ -27,20 +27,23 @@ after(() => {
 // What the statistics window shows: times played and false starts; and the best ever.
 async function stored(page) {
   await game.menu(page, "d");
-  await page.waitForSelector('[data-form="frmData"]');
+  await waitFor(page, "the statistics window", () => document.querySelector('[data-form="frmData"]'));
   const values = {
     played: await game.text(page, "lblAsondakazu", "frmData"),
     falseStarts: await game.text(page, "lblSikirikazu", "frmData"),
     best: await game.text(page, "lblMax"),
   };
   await page.keyboard.press("Enter"); // its OK has the keyboard
-  await page.waitForFunction(() => !document.querySelector('[data-form="frmData"]'));
+  await waitFor(page, "the statistics window to close",
+    () => !document.querySelector('[data-form="frmData"]'));
   return values;
 }
 
+// On a held clock the strike comes before the signal, however busy the machine is.
 async function falseStart(page) {
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.activeElement?.dataset.name === "cmdKiru");
+  await waitFor(page, "the keyboard on 見切ったぁ！",
+    () => document.activeElement?.dataset.name === "cmdKiru");
   await page.keyboard.press("Enter");
   await game.box(page);
   await game.answer(page, "Enter");
@@ -49,7 +52,8 @@ async function falseStart(page) {
 // The close box of the main window: the save, then the page says the game has ended.
 async function closeGame(page) {
   await game.click(page, "caption-close");
-  await page.waitForFunction(() => !document.getElementById("notice").hidden);
+  await waitFor(page, "the page's note that the game has ended",
+    () => !document.getElementById("notice").hidden);
 }
 
 // A browser on the kept profile, closed however the steps end.
@@ -65,7 +69,7 @@ async function withBrowser(options, steps) {
 // Each session counts one more play at its save.
 test("a session's save comes back after a reload and after a browser restart", async () => {
   await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
+    const page = await openGame(browser, url, { heldClock: true });
     assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
     await falseStart(page);
     await closeGame(page);
@@ -86,7 +90,7 @@ test("a session's save comes back after a reload and after a browser restart", a
 
 test("a browser killed right after the save keeps it", async () => {
   await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
+    const page = await openGame(browser, url, { heldClock: true });
     await falseStart(page);
     await closeGame(page);
     const exited = new Promise((resolve) => browser.process().once("exit", resolve));
@@ -102,14 +106,16 @@ test("a browser killed right after the save keeps it", async () => {
 
 test("a page hidden during a round saves, stops the round and offers a new start", async () => {
   await withBrowser({ throttleHidden: true }, async (browser) => {
-    const page = await openGame(browser, url);
+    const page = await openGame(browser, url, { heldClock: true });
     await page.keyboard.press("Enter"); // the round runs
+    await waitFor(page, "the round to await its signal", () => setsunaPage.trace.signalDue > 0);
     const other = await browser.newPage();
     await other.bringToFront();
-    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+    await waitFor(page, "the hidden page's note that the game has ended",
+      () => !document.getElementById("notice").hidden);
     await page.bringToFront();
-    // Long past any signal time: a round still running would have shown its signal by now.
-    await new Promise((resolve) => setTimeout(resolve, 5000));
+    // The held clock stands before the signal: only a stopped round awaits no signal.
+    await waitFor(page, "the round to stop", () => setsunaPage.trace.signalDue === -1);
     assert.ok(!(await page.evaluate(() => setsunaPage.trace.pictures.some(
       (p) => p.file === "syoubu.BMP"))), "no signal after the page was hidden");
     await page.click("#notice button");

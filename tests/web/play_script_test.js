@@ -1,5 +1,8 @@
 // The shared play script played against the page: each scenario on a fresh page of an origin of
-// its own, on the real clock. The scenarios that need a clock the driver moves are left out.
+// its own, its clock held still and moved to each signal the scenario waits for (browser.js), so
+// a strike that must win never races the enemy. The runs of many wins and the stall are left to
+// the in-process driver: played through a browser a long run takes minutes, and nothing outside
+// the page can stall it.
 // Usage: node play_script_test.js SITE_FOLDER PLAY_SCRIPT_JSON_PROGRAM
 "use strict";
 
@@ -9,16 +12,14 @@ const fs = require("fs");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const {
-  serve, launch, openGame, started, game, storedDataIni, plantDataIni,
+  serve, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, hangMs,
 } = require("./browser.js");
 
 const [site, printer] = process.argv.slice(2);
-const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: 10000 }));
+const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: hangMs }));
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
 const firstPort = 18240; // a range of its own: the other browser tests run beside it
-const waitMs = 10000; // how long a step's outcome may take before it is called missing
-const signalMs = 15000; // a round's signal comes within seconds of its start
 
 const keyNames = { space: "Space", enter: "Enter", escape: "Escape" };
 // The captions the page gives the box buttons, by the answer each gives.
@@ -42,8 +43,8 @@ const windowSelector = (caption) =>
 const controlSelector = (name, caption = "") => `${windowSelector(caption)} [data-name="${name}"]`;
 
 // Polls until `lack` gives nothing, or fails with what it last gave.
-async function until(lack, ms = waitMs) {
-  const end = Date.now() + ms;
+async function until(lack) {
+  const end = Date.now() + hangMs;
   for (;;) {
     const why = await lack();
     if (!why) return;
@@ -58,10 +59,11 @@ async function openScenario(scenario, port) {
   const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [f, notAPicture]));
   servers.push(await serve(site, port, { hide: scenario.setup.missing, replace }));
   const url = `http://127.0.0.1:${port}/`;
-  const page = await openGame(browser, url);
+  const page = await openGame(browser, url, { heldClock: true });
   if (!scenario.setup.dataIni) return { page, before: startingDataIni };
   await game.click(page, "caption-close");
-  await page.waitForFunction(() => !document.getElementById("notice").hidden, { timeout: waitMs });
+  await waitFor(page, "the page's note that the game has ended",
+    () => !document.getElementById("notice").hidden);
   await plantDataIni(page, scenario.setup.dataIni);
   await page.reload();
   await started(page);
@@ -134,14 +136,10 @@ class Player {
     this.page = page;
     this.before = before;
     this.answered = 0; // the number of the last box answered
-    this.mark = 0; // the pictures drawn before the last thing the player did
   }
 
   async act(step) {
     const page = this.page;
-    if (!["keyUp", "mouseUp", "waitForSignal"].includes(step.act)) {
-      this.mark = await game.drawn(page);
-    }
     switch (step.act) {
       case "keyDown": return page.keyboard.down(keyNames[step.key]);
       case "keyUp": return page.keyboard.up(keyNames[step.key]);
@@ -149,9 +147,7 @@ class Player {
       case "mouseDown": return this.onControl(step, () => {});
       case "mouseUp": return page.mouse.up();
       case "menu": return chooseFromMenu(page, step.control);
-      case "waitForSignal": return until(() => page.evaluate((n) =>
-        (setsunaPage.trace.pictures.slice(n).some((p) => p.file === "syoubu.BMP")
-          ? "" : "no signal picture"), this.mark), signalMs);
+      case "waitForSignal": return game.toTheSignal(page);
       case "closeMain": return game.click(page, "caption-close");
       default: throw new Error(`the page cannot do ${step.act}`);
     }
@@ -271,8 +267,8 @@ const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "w
   "stall", "closeMain"];
 
 scenarios.forEach((scenario, index) => {
-  const leftOut = scenario.movableTimeOnly && "needs a clock the driver moves";
-  test(scenario.name, { skip: leftOut, timeout: 180000 }, async () => {
+  const leftOut = scenario.movableTimeOnly && "a long run or a stall";
+  test(scenario.name, { skip: leftOut, timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario, firstPort + index);
     try {
       const player = new Player(page, before);

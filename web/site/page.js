@@ -453,8 +453,9 @@ const setsunaPage = (() => {
   }
   window.addEventListener("resize", fitViewport);
 
-  // For the browser tests: the instants the pictures reached the screen.
-  const trace = { pictures: [] };
+  // For the browser tests: the instants the pictures reached the screen, and the instant the
+  // running round's signal falls due (-1 while none is awaited).
+  const trace = { pictures: [], signalDue: -1 };
   let pending = { file: "", due: -1 };
   function tracePicture(file, due) {
     pending = { file, due };
