@@ -18,9 +18,10 @@ const types = {
 // here, a machine many times slower still does within it.
 const hangMs = 120000;
 
-// Serves the site folder as any static host would; `hide` names files that answer 404, and
-// `replace` gives files other contents.
-function serve(siteDir, port, { hide = [], replace = {} } = {}) {
+// Serves the site folder as any static host would, on a port the system gives, so tests of
+// several checkouts run side by side; `hide` names files that answer 404, and `replace` gives
+// files other contents. Each server is an origin, and so a storage, of its own.
+function serve(siteDir, { hide = [], replace = {} } = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
       "index.html";
@@ -33,8 +34,14 @@ function serve(siteDir, port, { hide = [], replace = {} } = {}) {
     response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
     response.end(replace[name] || fs.readFileSync(file));
   });
-  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => resolve(server));
+  });
 }
+
+// The page's address on a server that serve started.
+const urlOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
 // storage again.
@@ -57,7 +64,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, launch };
+module.exports = { serve, urlOf, launch };
 
 // Waits until fn, run in the page with args, gives something true; a wait that outlasts hangMs
 // fails saying what it waited for. It polls on a timer, which a hidden page still runs (once a
