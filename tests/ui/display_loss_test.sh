@@ -12,7 +12,7 @@ false_start "$window"
 send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
 sleep 0.3
 kill -KILL "$xvfb_pid"
-wait_for_end "$game" 10
+wait_for_end "$game"
 [ "$(stored asondakazu)" = 1 ] || fail "the display's loss lost the play: $(cat "$game_dir/Data.ini")"
 [ "$(stored sikirikazu)" = 1 ] || fail "the display's loss lost the false start"
 [ ! -e "$game_dir/setsuna.lock" ] || fail "the display's loss left the lock file"

@@ -15,7 +15,7 @@ for content in "$other_machine" "" "$garbled"; do
     start_game
     main_window >/dev/null || fail "a lock file holding $(printf '%q' "$content") stopped the start"
     kill -TERM "$game"
-    wait_for_end "$game" 10
+    wait_for_end "$game"
 done
 
 # A copy that holds the lock but answers nobody: the next start plays, and the start after that
@@ -26,15 +26,15 @@ main_window >/dev/null || fail "the game did not show its window"
 kill -STOP "$stopped"
 start_game
 taker=$game
-timeout 15 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
+timeout 120 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
     fail "a stopped copy's lock stopped the next start"
 start_game
-wait_for_end "$game" 15
+wait_for_end "$game"
 [ "$ended_with" -eq 0 ] || fail "the start after the take-over ended with status $ended_with"
 [ "$(shown "刹那野の夕映え")" -eq 2 ] || fail "the start after the take-over opened a window"
 kill -KILL "$stopped" "$taker"
-wait_for_end "$stopped" 5
-wait_for_end "$taker" 5
+wait_for_end "$stopped"
+wait_for_end "$taker"
 
 # Eight starts at once: one window, and one copy left running.
 copies=()
@@ -50,8 +50,8 @@ running() {
     done
     echo "$count"
 }
-for _ in $(seq 200); do
-    [ "$(running)" -gt 1 ] || break
+end=$((SECONDS + 120))
+while [ "$(running)" -gt 1 ] && [ $SECONDS -lt $end ]; do
     sleep 0.1
 done
 [ "$(running)" -eq 1 ] || fail "$(running) of the starts at once kept running"

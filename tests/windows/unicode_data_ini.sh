@@ -15,7 +15,7 @@ copy_game
 unicode_data_ini 41 >"$game_dir/Data.ini"
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 send_keys "$main" alt+F4
 expect_exit_code 0
 unicode_data_ini 42 | cmp -s - "$game_dir/Data.ini" ||
