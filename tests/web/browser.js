@@ -44,7 +44,7 @@ function serve(siteDir, { hide = [], replace = {} } = {}) {
 const urlOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
-// storage again.
+// storage again; a fresh one goes with the browser.
 async function launch({ profile, throttleHidden = false } = {}) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-profile-"));
   const args = [
@@ -61,6 +61,9 @@ async function launch({ profile, throttleHidden = false } = {}) {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true, userDataDir, args, ignoreDefaultArgs, protocolTimeout: hangMs,
   });
+  if (!profile) {
+    browser.process().once("exit", () => fs.rmSync(userDataDir, { recursive: true, force: true }));
+  }
   return { browser, userDataDir };
 }
 
