@@ -59,7 +59,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
     : [];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true, userDataDir, args, ignoreDefaultArgs, protocolTimeout: hangMs,
+    headless: true, userDataDir, args, ignoreDefaultArgs, timeout: hangMs, protocolTimeout: hangMs,
   });
   if (!profile) {
     browser.process().once("exit", () => fs.rmSync(userDataDir, { recursive: true, force: true }));
