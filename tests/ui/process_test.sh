@@ -59,6 +59,7 @@ expect_window "いろいろデータ" "the statistics window did not open"
 send_keys "$window" alt+F4
 timeout 120 bash -c "until grep -q '^asondakazu=2' '$game_dir/Data.ini'; do sleep 0.1; done" ||
     fail "the close did not save within 120 s: $(cat "$game_dir/Data.ini")"
+[ "$(stored asondakazu)" = 2 ] || fail "the close did not save"
 # Time for a wrong end to show; a slow machine can only hide one, never fail the test.
 sleep 0.5
 alive "$stays" || fail "the statistics window did not keep its copy running"
