@@ -32,7 +32,22 @@ bool missing(const std::wstring& path) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// The whole file as a stream over memory; null when it cannot be read.
+// A bitmap file too short for its own headers. OLE's reader, under Wine, reads such a header on
+// past the file's end into whatever memory follows, and may then take the file for a picture.
+bool headersCut(const BYTE* bytes, DWORD size) {
+    constexpr DWORD fileHeader = 14;
+    if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+        return false; // not a bitmap file: OLE's reader turns it down itself
+    }
+    if (size < fileHeader + 4) {
+        return true;
+    }
+    const DWORD infoHeader =
+        bytes[14] | bytes[15] << 8 | bytes[16] << 16 | static_cast<DWORD>(bytes[17]) << 24;
+    return size - fileHeader < infoHeader;
+}
+
+// The whole file as a stream over memory; null when it cannot be read or is a bitmap cut short.
 Com<IStream> readIntoStream(const std::wstring& path, DWORD& size) {
     const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -47,10 +62,12 @@ Com<IStream> readIntoStream(const std::wstring& path, DWORD& size) {
         return nullptr;
     }
     DWORD got = 0;
-    const BOOL read = ReadFile(file.get(), GlobalLock(memory), size, &got, nullptr);
+    auto* bytes = static_cast<BYTE*>(GlobalLock(memory));
+    const BOOL read = ReadFile(file.get(), bytes, size, &got, nullptr);
+    const bool cut = read && got == size && headersCut(bytes, size);
     GlobalUnlock(memory);
     IStream* stream = nullptr;
-    if (!read || got != size || FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+    if (!read || got != size || cut || FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
         GlobalFree(memory);
         return nullptr;
     }
