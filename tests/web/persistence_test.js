@@ -107,7 +107,7 @@ test("a page hidden during a round saves, stops the round and offers a new start
   await withBrowser({ throttleHidden: true }, async (browser) => {
     const page = await openGame(browser, url, { heldClock: true });
     await page.keyboard.press("Enter"); // the round runs
-    await waitFor(page, "the round to await its signal", () => setsunaPage.trace.signalDue > 0);
+    await game.roundStarted(page);
     const other = await browser.newPage();
     await other.bringToFront();
     await waitFor(page, "the hidden page's note that the game has ended",

@@ -101,6 +101,7 @@ test("a picture that fails at the signal is reported over a box the menu opened"
     const page = await openGame(browser,
       await gameServed({ replace: { "syoubu.BMP": notAPicture } }), { heldClock: true });
     await page.keyboard.press("Enter"); // the round runs
+    await game.roundStarted(page);
     await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
     assert.equal((await game.box(page)).title, "モード変更の確認");
     // Each tick of the signal's big count reports again over the last report: the clock stops

@@ -38,6 +38,7 @@ test("the statistics window shows the stored values and its OK closes it", async
 test("the story blocks the main window while the round's clock goes on", async () => {
   const before = await game.drawn(page);
   await page.keyboard.press("Enter"); // a round starts
+  await game.roundStarted(page);
   await game.menu(page, "s");
   await page.waitForSelector('[data-form="Form2"]');
   assert.equal(await caption("Form2"), "ストーリー");
