@@ -162,8 +162,8 @@ const game = {
     await waitFor(page, "the signal picture", (n) => setsunaPage.trace.pictures.slice(n)
       .some((p) => p.file === "syoubu.BMP" || p.file === "kimari.BMP"), after);
   },
-  // The page takes its events in turn after the keys have gone in: a menu opened before the round's
-  // start has run would lose the keyboard to it.
+  // Waits until the round's start has run: the page takes its events in turn, after the keys
+  // have gone in.
   roundStarted: (page) => waitFor(page, "the round to await its signal",
     () => setsunaPage.trace.signalDue > 0),
   // On a held clock: moves it to half a tick past the instant the game says the running round's

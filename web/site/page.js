@@ -110,6 +110,8 @@ const setsunaPage = (() => {
   }
 
   // The keyboard goes to the top box, else to where the player left it, else the main window.
+  // An open menu keeps it, as the desktop's menus do: every tick of a round names the button
+  // with the keyboard again, and would otherwise take the menu's mnemonics.
   function settleFocus() {
     const top = topModal();
     if (top) {
@@ -119,7 +121,8 @@ const setsunaPage = (() => {
     const active = document.activeElement;
     const inOtherWindow = active && active !== document.body &&
       !windows.get(mainHandle)?.element.contains(active);
-    if (mainFocus && !inOtherWindow) mainFocus.focus();
+    const inOpenMenu = active?.closest(".menu-title.open");
+    if (mainFocus && !inOtherWindow && !inOpenMenu) mainFocus.focus();
   }
 
   // The keyboard never leaves the top box for a window behind it.
