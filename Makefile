@@ -10,6 +10,8 @@ WINDOWS ?= ON
 # OFF leaves the page out of `make test`: its wasm build, its core tests under node and the
 # browser tests.
 WEB ?= ON
+# Tests run side by side on the cores this process may use (nproc honours taskset).
+JOBS ?= $(shell nproc)
 
 # The Linux game, and with it the artwork, which only a Linux build can draw (its drawing program
 # needs Qt); $(1) is ON to build the tests too.
@@ -48,7 +50,7 @@ test:
 	bash scripts/install-deps.sh test
 	$(call configure_host,ON)
 	cmake --build $(BUILD)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j4
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 ifeq ($(WINDOWS),ON)
 	$(call configure_windows,ON)
 	cmake --build $(WINDOWS_BUILD)
@@ -57,7 +59,7 @@ endif
 ifeq ($(WEB),ON)
 	$(call configure_web,ON)
 	cmake --build $(WEB_BUILD)
-	cd $(WEB_BUILD) && ctest --output-on-failure -j4 --timeout 300
+	cd $(WEB_BUILD) && ctest --output-on-failure -j$(JOBS) --timeout 1500
 endif
 
 windows:

@@ -5,7 +5,8 @@
 #   windows  that, and cross-building the Windows game (`make windows`)
 #   web      that of run (the artwork is drawn by the Linux build), and building the page
 #            (`make web`): emscripten, and node with npm for the browser tests' driver
-#   test     all of it, and everything the tests, the fuzzer and the benchmark use
+#   test     all of it, and everything the tests, the fuzzer, the benchmark and the soak
+#            (scripts/soak.sh) use
 set -euo pipefail
 
 run=(
@@ -25,6 +26,7 @@ test=(
     gnuplot-nox
     xvfb xauth xdotool x11-utils openbox imagemagick
     wine64 icoutils python3
+    stress-ng
 )
 case ${1:-} in
     run) wanted=("${run[@]}") ;;

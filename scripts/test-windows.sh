@@ -8,4 +8,4 @@ scripts=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 trap 'bash "$scripts/wine/stop.sh" "$build/wine-prefix"' EXIT
 cd "$build"
-ctest --output-on-failure -j4 --timeout 300 "${@:2}"
+ctest --output-on-failure -j"$(nproc)" --timeout 1500 "${@:2}"

@@ -70,6 +70,11 @@ page::Event Form1::nextEvent() {
     return page::nextEvent(timeout);
 }
 
+void Form1::arm(duel::Wake wake) {
+    wake_ = wake;
+    page::traceSignalDue(session_.signalDue());
+}
+
 // While a modal window is up the main window takes no input; wake-ups and the end of the page
 // go on in every loop.
 void Form1::handle(const page::Event& event, Blocked blocked) {
@@ -207,8 +212,10 @@ void Form1::closeBlockingWindows() {
 }
 
 // Every write of the stored file is in the browser's storage before the step that made it ends,
-// so the end has nothing left to write.
+// so the end has nothing left to write. The tests' trace learns that no signal is awaited any
+// more, once a close has stopped the clocks.
 void Form1::quit(int) {
+    page::traceSignalDue(session_.signalDue());
     page::showEnded(endedText);
     page::halt();
 }

@@ -40,10 +40,8 @@ class Form1 : public duel::FrontEnd {
     // The next event, or a wake-up once the core's instant has come, whichever is first.
     page::Event nextEvent();
     void handle(const page::Event& event, Blocked blocked);
-    void arm(duel::Wake wake) {
-        wake_ = wake;
-        page::traceSignalDue(session_.signalDue());
-    }
+    // The wake-up at the core's answer; the signal's instant goes into the tests' trace.
+    void arm(duel::Wake wake);
     // A closed box or story gives the keyboard back to the button the core last named.
     void restoreFocus();
     void traceSignal(const std::string& path) const;

@@ -10,8 +10,7 @@
 // formatter would split JavaScript's arrows.
 // clang-format off
 
-EM_JS(double, js_now, (), { return setsunaPage.now(); });
-EM_JS(void, js_trace_signal_due, (double due), { setsunaPage.traceSignalDue(due); });
+EM_JS(double, js_now, (), { return performance.now(); });
 EM_JS(int, js_queued, (), { return setsunaPage.queued(); });
 EM_ASYNC_JS(int, js_next_event, (int timeoutMs), {
     return await setsunaPage.nextEvent(timeoutMs);
@@ -93,6 +92,7 @@ EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names, dou
 EM_JS(void, js_trace_picture, (const char* file, double due), {
     setsunaPage.tracePicture(UTF8ToString(file), due);
 });
+EM_JS(void, js_trace_signal_due, (double due), { setsunaPage.trace.signalDue = due; });
 
 // clang-format on
 
@@ -104,6 +104,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 duel::Instant instantOf(double ms) {
     return std::chrono::duration_cast<duel::Instant>(Milliseconds(ms));
+}
+
+// An instant for the tests' trace: -1 for none.
+double tracedMilliseconds(std::optional<duel::Instant> instant) {
+    return instant ? std::chrono::duration_cast<Milliseconds>(*instant).count() : -1.0;
 }
 
 std::string text(std::string_view view) {
@@ -225,13 +230,12 @@ void fetchPictures(const std::string& folder) {
     js_fetch_pictures(folder.c_str(), names.c_str(), static_cast<double>(duel::largestPictureFile));
 }
 
-void traceSignalDue(std::optional<duel::Instant> due) {
-    js_trace_signal_due(due ? std::chrono::duration_cast<Milliseconds>(*due).count() : -1.0);
+void tracePicture(std::string_view file, std::optional<duel::Instant> due) {
+    js_trace_picture(text(file).c_str(), tracedMilliseconds(due));
 }
 
-void tracePicture(std::string_view file, std::optional<duel::Instant> due) {
-    js_trace_picture(text(file).c_str(),
-                     due ? std::chrono::duration_cast<Milliseconds>(*due).count() : -1.0);
+void traceSignalDue(std::optional<duel::Instant> due) {
+    js_trace_signal_due(tracedMilliseconds(due));
 }
 
 } // namespace web::page

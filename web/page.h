@@ -72,11 +72,11 @@ SyncResult syncStorage();
 // The pictures that the site serves, into the program folder; of one larger than the game reads,
 // no more than shows that it is.
 void fetchPictures(const std::string& folder);
-// For a test's clock (page.js's setsunaTestClock): the instant the running round's signal falls
-// due, none when no signal is to come.
-void traceSignalDue(std::optional<duel::Instant> due);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
 // a tick).
 void tracePicture(std::string_view file, std::optional<duel::Instant> due);
+// For the browser tests that hold the page's clock still and move it to the signal: the instant
+// the running round's signal falls due (none while no signal is awaited).
+void traceSignalDue(std::optional<duel::Instant> due);
 
 } // namespace web::page

@@ -3,6 +3,7 @@
 #include "duel/picture_files.h"
 #include "win32/dpi.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <olectl.h>
@@ -15,6 +16,23 @@ struct Releaser {
     void operator()(IUnknown* object) const { object->Release(); }
 };
 template <class Interface> using Com = std::unique_ptr<Interface, Releaser>;
+
+// A bitmap file too short for its own headers. OLE's reader, under Wine, reads such a header on
+// past the file's end into whatever memory follows, and may then take the file for a picture.
+bool headersCut(const std::string& bytes) {
+    constexpr std::size_t fileHeader = 14;
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
+        return false; // not a bitmap file: OLE's reader turns it down itself
+    }
+    if (bytes.size() < fileHeader + 4) {
+        return true;
+    }
+    const auto byte = [&bytes](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    const std::uint32_t infoHeader = byte(14) | byte(15) << 8 | byte(16) << 16 | byte(17) << 24;
+    return bytes.size() - fileHeader < infoHeader;
+}
 
 // The file's bytes as a stream over memory; null when there is no memory for them.
 Com<IStream> streamOver(const std::string& bytes) {
@@ -58,6 +76,9 @@ duel::PictureShow readPicture(const std::string& path, Bitmap& picture) {
     const duel::PictureBytes file = duel::readPictureFile(path);
     if (file.result != duel::PictureShow::shown) {
         return file.result;
+    }
+    if (headersCut(file.bytes)) {
+        return duel::PictureShow::unreadable;
     }
     const Com<IStream> stream = streamOver(file.bytes);
     Bitmap read = stream ? decode(*stream, file.bytes.size()) : nullptr;

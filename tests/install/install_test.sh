@@ -23,9 +23,9 @@ grep -q "saikouti=42" "$game_dir/Data.ini" || { echo "reinstall reset Data.ini";
 cp "$(dirname "$0")/../../assets/Data.ini" "$game_dir/Data.ini"
 cd /
 export game_dir
-timeout 30 xvfb-run -a bash -c '
+timeout 300 "$(dirname "$0")/../support/own_display.sh" bash -c '
     QT_QPA_PLATFORM=xcb "$game_dir/setsuna" & game=$!
-    timeout 10 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" >/dev/null && shown=0 || shown=1
+    timeout 120 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" >/dev/null && shown=0 || shown=1
     kill $game
     exit $shown' || { echo "the installed game did not show its window"; exit 1; }
 echo "installed game folder works"

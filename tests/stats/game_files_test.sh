@@ -33,7 +33,7 @@ if [ -z "$part" ]; then
             fi
             runner=(unshare -m --propagation private)
         fi
-        "${runner[@]}" timeout 90 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build_dir" $part
+        "${runner[@]}" timeout 600 "$source_dir/tests/support/own_display.sh" bash "$0" "$build_dir" $part
     done
     exit 0
 fi
@@ -55,7 +55,8 @@ trap cleanup EXIT
 
 openbox --sm-disable --startup "touch '$work/wm-ready'" >/dev/null 2>&1 &
 wm_pid=$!
-timeout 10 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" || fail "openbox did not start"
+timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
+    fail "openbox did not start within 60 s"
 
 game_dir=$work/game
 mkdir "$game_dir"
@@ -71,13 +72,13 @@ start_game() {
 
 # Prints the id of the shown window with caption $1 once it is there.
 find_window() {
-    timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
-        fail "no window with the caption \"$1\": $(cat "$work/game.log")"
+    timeout 120 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
+        fail "no window with the caption \"$1\" within 120 s: $(cat "$work/game.log")"
 }
 
 expect_exit_code() {
     local code=0
-    timeout 15 tail --pid="$game_pid" -f /dev/null || fail "the game did not end"
+    timeout 120 tail --pid="$game_pid" -f /dev/null || fail "the game did not end within 120 s"
     wait "$game_pid" || code=$?
     game_pid=
     [ "$code" -eq "$1" ] || fail "the game ended with exit code $code, not $1"
@@ -109,9 +110,8 @@ full_disk)
     [ -z "$(find "$game_dir" -name 'Data.ini.tmp-*')" ] || fail "the failed save left its temporary file"
     # "はい" has the keyboard: trying again on a disk that is still full asks again.
     send_keys "$box" Return
-    sleep 0.5
+    box=$(another_window "エラー" "$box")
     kill -0 "$game_pid" || fail "the game ended although the save failed again"
-    box=$(find_window "エラー")
     rm "$game_dir/filler"
     send_keys "$box" Return
     expect_exit_code 0

@@ -15,6 +15,20 @@ activate() {
     done
 }
 
+# Prints the id of a shown window with caption $1 other than the window $2 once there is one: the
+# box that follows a box of the same caption.
+another_window() {
+    timeout 120 bash -c "until xdotool search --onlyvisible --name '^$1\$' 2>/dev/null |
+        grep -vx '$2'; do sleep 0.1; done" | head -n 1 | grep . ||
+        fail "no other window with the caption \"$1\" within 120 s"
+}
+
+# Waits until no window with caption $1 is shown.
+gone() {
+    timeout 120 bash -c "while xdotool search --onlyvisible --name '^$1\$' >/dev/null 2>&1; do
+        sleep 0.1; done" || fail "the window \"$1\" was still shown after 120 s"
+}
+
 # Types keys (xdotool key names) into the window $1.
 send_keys() {
     local window=$1

@@ -11,7 +11,7 @@ start_game
 window=$(main_window) || fail "the game did not show its window"
 false_start "$window"
 kill -KILL "$xvfb_pid"
-wait_for_end "$game" 10
+wait_for_end "$game"
 [ "$(stored asondakazu)" = 1 ] || fail "the display's loss lost the play: $(cat "$game_dir/Data.ini")"
 [ "$(stored sikirikazu)" = 1 ] || fail "the display's loss lost the false start on show"
 [ ! -e "$game_dir/setsuna.lock" ] || fail "the display's loss left the lock file"

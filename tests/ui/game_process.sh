@@ -39,13 +39,14 @@ start_display() {
     rm -f "$work/display" "$work/wm-ready"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
-    timeout 10 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" || fail "Xvfb did not start"
+    timeout 60 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" ||
+        fail "Xvfb did not start within 60 s"
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
     openbox --sm-disable --startup "touch '$work/wm-ready'" >/dev/null 2>&1 &
     wm_pid=$!
-    timeout 10 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
-        fail "openbox did not start"
+    timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
+        fail "openbox did not start within 60 s"
 }
 
 # The game folder $1 (the usual one without) as a player has it: the program, the pictures and
@@ -57,6 +58,11 @@ copy_game() {
     cp "$source_dir/assets/Data.ini" "$dir/Data.ini"
 }
 
+# The games' clock stands still (duel/test_clock.h): a strike comes before the signal however
+# busy the machine is.
+echo 3600000 >"$work/clock"
+export SETSUNA_TEST_CLOCK=$work/clock
+
 # Starts the game of the folder $1 (the usual one without); its pid is in $game.
 start_game() {
     QT_QPA_PLATFORM=xcb "${1:-$game_dir}/setsuna" >/dev/null 2>&1 &
@@ -66,7 +72,7 @@ start_game() {
 
 # Prints the id of the first main window on show once there is one.
 main_window() {
-    timeout 15 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" 2>/dev/null | head -1
+    timeout 120 xdotool search --sync --onlyvisible --name "^刹那野の夕映え$" 2>/dev/null | head -1
 }
 
 # How many windows with caption $1 are on show.
@@ -74,9 +80,9 @@ shown() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
-# Waits up to 15 s for a window with caption $1; fails with message $2 otherwise.
+# Waits for a window with caption $1; fails with message $2 after 120 s.
 expect_window() {
-    timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1 || fail "$2"
+    timeout 120 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null 2>&1 || fail "$2"
 }
 
 # True while the process $1 runs: one that has ended but was not waited for yet does not.
@@ -84,9 +90,10 @@ alive() {
     ps -o stat= -p "$1" 2>/dev/null | grep -qv Z
 }
 
-# Waits up to $2 seconds for the game $1 to end; its exit status is then in $ended_with.
+# Waits for the game $1 to end (after 120 s that counts as a hang); its exit status is then in
+# $ended_with.
 wait_for_end() {
-    timeout "$2" tail --pid="$1" -f /dev/null || fail "the game $1 did not end within $2 s"
+    timeout 120 tail --pid="$1" -f /dev/null || fail "the game $1 did not end within 120 s"
     ended_with=0
     wait "$1" || ended_with=$?
 }

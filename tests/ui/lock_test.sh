@@ -16,7 +16,7 @@ for content in "$other_machine" "" "$garbled"; do
     start_game
     main_window >/dev/null || fail "a lock file holding $(printf '%q' "$content") stopped the start"
     kill -TERM "$game"
-    wait_for_end "$game" 10
+    wait_for_end "$game"
 done
 
 # A copy that holds the lock but answers nobody (here: stopped) after a false start, and sixteen
@@ -50,7 +50,7 @@ done
 for copy in "${copies[@]}"; do
     if alive "$copy"; then taker=$copy; else wait_for_end "$copy" 5; fi
 done
-taken=$(timeout 15 xdotool search --all --sync --onlyvisible --pid "$taker" --name '^刹那野の夕映え$' | head -1) ||
+taken=$(timeout 120 xdotool search --all --sync --onlyvisible --pid "$taker" --name '^刹那野の夕映え$' | head -1) ||
     fail "the start that took the lock over showed no window"
 [ "$(shown "刹那野の夕映え")" -eq 2 ] || fail "$(shown "刹那野の夕映え") main windows beside the stopped copy's"
 false_start "$taken"
@@ -74,10 +74,10 @@ window=$(main_window) || fail "the game did not show its window"
 kill -STOP "$stopped"
 start_game
 taker=$game
-timeout 15 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
+timeout 120 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
     fail "a stopped copy's lock stopped the next start"
 start_game
-wait_for_end "$game" 15
+wait_for_end "$game"
 [ "$ended_with" -eq 0 ] || fail "the start after the take-over ended with status $ended_with"
 [ "$(shown "刹那野の夕映え")" -eq 2 ] || fail "the start after the take-over opened a window"
 kill -CONT "$stopped"
@@ -103,8 +103,8 @@ running() {
     done
     echo "$count"
 }
-for _ in $(seq 200); do
-    [ "$(running)" -gt 1 ] || break
+end=$((SECONDS + 120))
+while [ "$(running)" -gt 1 ] && [ $SECONDS -lt $end ]; do
     sleep 0.1
 done
 [ "$(running)" -eq 1 ] || fail "$(running) of the starts at once kept running"
@@ -148,10 +148,10 @@ while True:
     server.accept()[0].sendall(b"!")
 ' "$impostor_dir/socket" &
 started+=("$!")
-timeout 10 bash -c "until [ -S '$impostor_dir/socket' ]; do sleep 0.05; done" ||
+timeout 120 bash -c "until [ -S '$impostor_dir/socket' ]; do sleep 0.05; done" ||
     fail "the other user's server did not start"
 mv -f "$impostor_dir/socket" "$socket"
 rmdir "$impostor_dir"
 start_game
-timeout 20 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
+timeout 120 bash -c "until [ \"\$(xdotool search --onlyvisible --name '^刹那野の夕映え$' | wc -l)\" -ge 2 ]; do sleep 0.1; done" ||
     fail "another user's socket answered for the running copy"

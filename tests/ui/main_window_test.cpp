@@ -522,10 +522,11 @@ TEST(round_clock, real_timer_wakes_the_round_at_tick_boundaries) {
     ui::Form1 form(random, folder.folder());
     form.load();
     form.cmdStart()->click();
-    QTest::qWait(300);
+    // Only the window's own timer runs ticks here; a limit that only a hang reaches.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.clock(Clock::Timer1).ticksRun() >= 5; }, 120000))
+        << "five ticks within 120 s";
     const duel::DuelRecord& rec = form.session().game().rec;
     EXPECT_EQ(10 * rec.kaundai + rec.kaunta, form.clock(Clock::Timer1).ticksRun());
-    EXPECT_GE(form.clock(Clock::Timer1).ticksRun(), 5);
 }
 
 } // namespace

@@ -24,14 +24,13 @@ window=$(main_window) || fail "the game did not show its window"
 send_keys "$window" alt+m v
 expect_window "ﾊﾞｰｼﾞｮﾝ情報" "the version information did not open"
 xdotool key Escape
-sleep 0.5
-[ "$(shown "ﾊﾞｰｼﾞｮﾝ情報")" -eq 0 ] || fail "Escape did not reach the version information"
+gone "ﾊﾞｰｼﾞｮﾝ情報"
 
 # SIGTERM while "ふらいんぐ！" is up: the box is taken as read, the false start counts, the close
 # saves the play and the game ends.
 false_start "$window"
 kill -TERM "$game"
-wait_for_end "$game" 10
+wait_for_end "$game"
 [ "$ended_with" -eq 0 ] || fail "SIGTERM ended the game with status $ended_with"
 [ "$(stored asondakazu)" = 1 ] || fail "SIGTERM lost the play: $(cat "$game_dir/Data.ini")"
 [ "$(stored sikirikazu)" = 1 ] || fail "SIGTERM lost the false start on show"
@@ -42,14 +41,14 @@ first=$game
 window=$(main_window) || fail "the game did not show its window"
 xdotool windowminimize --sync "$window"
 start_game
-wait_for_end "$game" 15
-sleep 0.5
+wait_for_end "$game"
+main_window >/dev/null || fail "the first copy's window did not come forward"
 [ "$(shown "刹那野の夕映え")" -eq 1 ] || fail "$(shown "刹那野の夕映え") main windows after the second start"
 alive "$first" || fail "the first copy is gone"
 
 # Killed outright, the first copy leaves its lock file behind; the next start takes it over.
 kill -KILL "$first"
-wait_for_end "$first" 5
+wait_for_end "$first"
 start_game
 stays=$game
 window=$(main_window) || fail "a stale lock stopped the next start"
@@ -59,15 +58,18 @@ window=$(main_window) || fail "a stale lock stopped the next start"
 send_keys "$window" alt+m d
 expect_window "いろいろデータ" "the statistics window did not open"
 send_keys "$window" alt+F4
+timeout 120 bash -c "until grep -q '^asondakazu=2' '$game_dir/Data.ini'; do sleep 0.1; done" ||
+    fail "the close did not save within 120 s: $(cat "$game_dir/Data.ini")"
+[ "$(stored asondakazu)" = 2 ] || fail "the close did not save"
+# Time for a wrong end to show; a slow machine can only hide one, never fail the test.
 sleep 0.5
 alive "$stays" || fail "the statistics window did not keep its copy running"
-[ "$(stored asondakazu)" = 2 ] || fail "the close did not save"
 start_game
 window=$(main_window) || fail "the next start showed no main window"
 alive "$game" || fail "the next start ended instead of running"
 kill -TERM "$game" "$stays"
-wait_for_end "$game" 10
-wait_for_end "$stays" 10
+wait_for_end "$game"
+wait_for_end "$stays"
 [ "$(stored asondakazu)" = 3 ] || fail "the last copy did not save"
 
 # SIGTERM while the start-up's report of a damaged Data.ini is up ends the game at once, as the
@@ -77,7 +79,7 @@ cp "$work/damaged.ini" "$game_dir/Data.ini"
 start_game
 expect_window "エラー" "the Data.ini report did not show"
 kill -TERM "$game"
-wait_for_end "$game" 5
+wait_for_end "$game"
 [ "$ended_with" -eq 1 ] || fail "SIGTERM at the report ended the game with status $ended_with"
 cmp -s "$work/damaged.ini" "$game_dir/Data.ini" || fail "the damaged Data.ini was changed"
 
@@ -88,7 +90,7 @@ start_game "$sjis_dir"
 window=$(main_window) || fail "the game in a Shift_JIS folder did not show its window"
 [ "$(shown "エラー")" -eq 0 ] || fail "the game in a Shift_JIS folder reported an error"
 send_keys "$window" alt+F4
-wait_for_end "$game" 10
+wait_for_end "$game"
 [ "$(stored asondakazu "$sjis_dir")" = 1 ] || fail "the game in a Shift_JIS folder did not save"
 
 # SIGTERM while the failed-save box is up, its cause mended meanwhile: the end tries once more

@@ -14,6 +14,10 @@ const types = {
   ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
 };
 
+// How long a wait may take before it counts as a hang: what the page does in well under a second
+// here, a machine many times slower still does within it.
+const hangMs = 120000;
+
 // Serves the site folder as any static host would, on a port the system gives, so tests of
 // several checkouts run side by side; `hide` names files that answer 404, `replace` gives files
 // other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
@@ -65,7 +69,7 @@ function sendZeros(response, length, counted) {
 }
 
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
-// storage again.
+// storage again; a fresh one goes with the browser.
 async function launch({ profile, throttleHidden = false } = {}) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-profile-"));
   const args = [
@@ -80,24 +84,49 @@ async function launch({ profile, throttleHidden = false } = {}) {
     : [];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true, userDataDir, args, ignoreDefaultArgs, protocolTimeout: 60000,
+    headless: true, userDataDir, args, ignoreDefaultArgs, timeout: hangMs, protocolTimeout: hangMs,
   });
+  if (!profile) {
+    browser.process().once("exit", () => fs.rmSync(userDataDir, { recursive: true, force: true }));
+  }
   return { browser, userDataDir };
 }
 
 module.exports = { serve, urlOf, launch };
 
-// The game's page, once it has started (see started). With testClock, the page's steady clock is
-// the test's (page.js's setsunaTestClock): it stands still, far from 0, until the test moves it.
-async function openGame(browser, url, { viewport = { width: 800, height: 600 }, testClock = false } = {}) {
+// Waits until fn, run in the page with args, gives something true; a wait that outlasts hangMs
+// fails saying what it waited for. It polls on a timer, which a hidden page still runs (once a
+// second), unlike animation frames.
+async function waitFor(page, what, fn, ...args) {
+  try {
+    return await page.waitForFunction(fn, { timeout: hangMs, polling: 50 }, ...args);
+  } catch (error) {
+    if (error.name !== "TimeoutError") throw error;
+    throw new Error(`waited ${hangMs / 1000} s for ${what}`);
+  }
+}
+
+// The page's clock held still: performance.now() and the events' time stamps, the only clock the
+// game reads, stand at one instant until the test moves them (game.toTheSignal). A step then
+// comes before or after the signal as the test says, however busy the machine is. The page's
+// code is the one shipped: its rules count ticks of whatever instants it reads, and its wake-ups
+// still come from the browser's timers.
+function holdClock(page) {
+  return page.evaluateOnNewDocument(() => {
+    let now = 3600000;
+    Object.defineProperty(performance, "now", { value: () => now, configurable: true });
+    Object.defineProperty(Event.prototype, "timeStamp", { get: () => now, configurable: true });
+    window.heldClock = { now: () => now, set: (instant) => { now = instant; } };
+  });
+}
+
+// The game's page, once it has started (see started); its clock held still with heldClock.
+async function openGame(browser, url, { viewport = { width: 800, height: 600 }, heldClock = false } = {}) {
   const page = await browser.newPage();
+  page.setDefaultTimeout(hangMs);
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
-  if (testClock) {
-    await page.evaluateOnNewDocument(() => {
-      globalThis.setsunaTestClock = { now: 3600000, signalDue: null };
-    });
-  }
+  if (heldClock) await holdClock(page);
   await page.goto(url);
   await started(page);
   return page;
@@ -105,11 +134,11 @@ async function openGame(browser, url, { viewport = { width: 800, height: 600 }, 
 
 // The main window has come up, or a box or the page's notice came instead.
 function started(page) {
-  return page.waitForFunction(() => {
+  return waitFor(page, "the game's start", () => {
     const main = document.querySelector('[data-form="Form1"]');
     return (main && main.style.visibility !== "hidden") || document.querySelector(".messagebox") ||
       !document.getElementById("notice").hidden;
-  }, { timeout: 20000 });
+  });
 }
 
 const game = {
@@ -118,8 +147,9 @@ const game = {
     `[data-form="${form}"] [data-name="${name}"]`, (e) => e.textContent),
   // Waits until the control shows the text (the module takes the page's events in turn).
   async waitText(page, name, text, form = "Form1") {
-    await page.waitForFunction((selector, wanted) => document.querySelector(selector)?.textContent === wanted,
-      { timeout: 10000 }, `[data-form="${form}"] [data-name="${name}"]`, text)
+    await waitFor(page, `${name} to show "${text}"`,
+      (selector, wanted) => document.querySelector(selector)?.textContent === wanted,
+      `[data-form="${form}"] [data-name="${name}"]`, text)
       .catch(async () => assert.equal(await game.text(page, name, form), text));
   },
   enabled: (page, name) => page.$eval(
@@ -138,7 +168,7 @@ const game = {
   },
   // The open message box on top: its title and text, waiting for one to open.
   async box(page) {
-    await page.waitForSelector(".messagebox", { timeout: 10000 });
+    await waitFor(page, "a message box", () => document.querySelector(".messagebox"));
     return page.$$eval(".messagebox", (boxes) => {
       const e = boxes[boxes.length - 1];
       return {
@@ -150,28 +180,53 @@ const game = {
   },
   async answer(page, key) {
     await page.keyboard.press(key);
-    await page.waitForFunction(() => !document.querySelector(".messagebox"), { timeout: 10000 });
+    await waitFor(page, `the box to close at ${key}`, () => !document.querySelector(".messagebox"));
   },
-  // Waits for the signal picture of a round and gives the number of pictures drawn before it.
+  // Waits for the signal picture among the pictures drawn after the first `after`.
   async signal(page, after = 0) {
-    await page.waitForFunction((n) => setsunaPage.trace.pictures.slice(n)
-      .some((p) => p.file === "syoubu.BMP"), { polling: "raf", timeout: 15000 }, after);
+    await waitFor(page, "the signal picture", (n) => setsunaPage.trace.pictures.slice(n)
+      .some((p) => p.file === "syoubu.BMP" || p.file === "kimari.BMP"), after);
   },
+  // Waits until the round's start has run: the page takes its events in turn, after the keys
+  // have gone in.
+  roundStarted: (page) => waitFor(page, "the round to await its signal",
+    () => setsunaPage.trace.signalDue > 0),
+  // On a held clock: moves it to half a tick past the instant the game says the running round's
+  // signal falls due, so that the signal's first tick runs and no other.
+  async clockToTheSignal(page) {
+    const due = await waitFor(page, "the game to name the instant of a signal still to come",
+      () => setsunaPage.trace.signalDue > heldClock.now() && setsunaPage.trace.signalDue);
+    await page.evaluate((instant) => heldClock.set(instant), (await due.jsonValue()) + 27.5);
+  },
+  // That, and the signal picture waited for. A press then comes within the enemy's time however
+  // long the test takes, as a player's quick press would.
+  // After a stall the signal may be due, or shown, already: the clock never goes back. On the held
+  // clock the signal, once shown, stays the last picture drawn until a press.
+  toTheSignal: (page) => waitFor(page, "the signal picture, the clock moved to its instant", () => {
+    const due = setsunaPage.trace.signalDue;
+    if (due > 0 && heldClock.now() < due + 27.5) heldClock.set(due + 27.5);
+    return ["syoubu.BMP", "kimari.BMP"].includes(setsunaPage.trace.pictures.at(-1)?.file);
+  }),
+  // On a held clock: moves it on by ms.
+  moveClock: (page, ms) => page.evaluate((ms) => heldClock.set(heldClock.now() + ms), ms),
   drawn: (page) => page.evaluate(() => setsunaPage.trace.pictures.length),
   notice: (page) => page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent)),
   // A round started and struck at once: the false start's box, answered.
   async falseStart(page) {
     await page.keyboard.press("Enter");
-    await page.waitForFunction(() => document.activeElement?.dataset.name === "cmdKiru");
+    await waitFor(page, "the keyboard on 見切ったぁ！",
+      () => document.activeElement?.dataset.name === "cmdKiru");
     await page.keyboard.press("Enter");
     await game.box(page);
     await game.answer(page, "Enter");
   },
-  // A round struck on its signal; the title of the box that followed, answered.
+  // A round struck on its signal (on a held clock, half a tick after it); the title of the box
+  // that followed, answered.
   async win(page) {
     const before = await game.drawn(page);
     await page.keyboard.press("Enter");
-    await game.signal(page, before);
+    if (await page.evaluate(() => "heldClock" in window)) await game.toTheSignal(page);
+    else await game.signal(page, before);
     await page.keyboard.press("Enter");
     const box = await game.box(page);
     await game.answer(page, "Enter");
@@ -180,7 +235,8 @@ const game = {
   // The close box of the main window: the save, then the page says the game has ended.
   async close(page) {
     await game.click(page, "caption-close");
-    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+    await waitFor(page, "the page's note that the game has ended",
+      () => !document.getElementById("notice").hidden);
   },
   async menu(page, ...keys) {
     await page.keyboard.down("Alt");
@@ -190,6 +246,8 @@ const game = {
   },
 };
 
+module.exports.hangMs = hangMs;
+module.exports.waitFor = waitFor;
 module.exports.openGame = openGame;
 module.exports.started = started;
 module.exports.game = game;

@@ -7,7 +7,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game, storedDataIni } = require("./browser.js");
+const {
+  serve, urlOf, launch, openGame, started, game, storedDataIni, waitFor, hangMs,
+} = require("./browser.js");
 
 const site = process.argv[2];
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-files-"));
@@ -46,9 +48,10 @@ test("the ended game exports the stored Data.ini as a download", async () => {
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   await page.click('#notice [data-name="export"]');
   const exported = path.join(downloads, "Data.ini");
-  for (let i = 0; i < 100 && !fs.existsSync(exported); ++i) {
+  for (const end = Date.now() + hangMs; !fs.existsSync(exported) && Date.now() < end;) {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
+  assert.ok(fs.existsSync(exported), `no download of Data.ini within ${hangMs / 1000} s`);
   assert.equal(fs.readFileSync(exported, "utf8"), await storedDataIni(page));
   assert.match(fs.readFileSync(exported, "utf8"), /asondakazu=1/);
   await page.close();
@@ -61,7 +64,8 @@ test("an imported Data.ini that the game loads replaces the stored one", async (
     .replace("saikouti=0", "saikouti=42").replace("asondakazu=0", "asondakazu=7");
   fs.writeFileSync(desktopFile, text);
   await upload(page, desktopFile);
-  await page.waitForFunction(() => /読み込みました/.test(document.getElementById("notice").textContent));
+  await waitFor(page, "the note that the file was read",
+    () => /読み込みました/.test(document.getElementById("notice").textContent));
   await Promise.all([page.waitForNavigation(), page.click('#notice [data-name="again"]')]);
   await started(page);
   await game.waitText(page, "lblMax", "42");
@@ -89,7 +93,8 @@ test("a second tab says the game is played elsewhere, writes nothing, and plays 
     const second = await openGame(browser, url);
     assert.match(await game.notice(second), /別のタブで遊ばれています/);
     // The first tab, hidden behind the second, has ended its session with its save.
-    await first.waitForFunction(() => !document.getElementById("notice").hidden);
+    await waitFor(first, "the first tab's note that the game has ended",
+      () => !document.getElementById("notice").hidden);
     const stored = await storedDataIni(first);
     assert.equal(await second.$('[data-form="Form1"]'), null);
     await second.screenshot({ path: `${process.env.SHOTS || "."}/web-second-tab.png` });

@@ -7,7 +7,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, waitFor } = require("./browser.js");
 
 const site = process.argv[2];
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
@@ -26,14 +26,15 @@ after(() => {
 // What the statistics window shows: times played and false starts; and the best ever.
 async function stored(page) {
   await game.menu(page, "d");
-  await page.waitForSelector('[data-form="frmData"]');
+  await waitFor(page, "the statistics window", () => document.querySelector('[data-form="frmData"]'));
   const values = {
     played: await game.text(page, "lblAsondakazu", "frmData"),
     falseStarts: await game.text(page, "lblSikirikazu", "frmData"),
     best: await game.text(page, "lblMax"),
   };
   await page.keyboard.press("Enter"); // its OK has the keyboard
-  await page.waitForFunction(() => !document.querySelector('[data-form="frmData"]'));
+  await waitFor(page, "the statistics window to close",
+    () => !document.querySelector('[data-form="frmData"]'));
   return values;
 }
 
@@ -50,7 +51,7 @@ async function withBrowser(options, steps) {
 // Each session counts one more play at its save.
 test("a session's save comes back after a reload and after a browser restart", async () => {
   await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
+    const page = await openGame(browser, url, { heldClock: true });
     assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
     await game.falseStart(page);
     await game.close(page);
@@ -71,7 +72,7 @@ test("a session's save comes back after a reload and after a browser restart", a
 
 test("a browser killed right after the save keeps it", async () => {
   await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
+    const page = await openGame(browser, url, { heldClock: true });
     await game.falseStart(page);
     await game.close(page);
     const exited = new Promise((resolve) => browser.process().once("exit", resolve));
@@ -87,14 +88,16 @@ test("a browser killed right after the save keeps it", async () => {
 
 test("a page hidden during a round saves, stops the round and offers a new start", async () => {
   await withBrowser({ throttleHidden: true }, async (browser) => {
-    const page = await openGame(browser, url);
+    const page = await openGame(browser, url, { heldClock: true });
     await page.keyboard.press("Enter"); // the round runs
+    await game.roundStarted(page);
     const other = await browser.newPage();
     await other.bringToFront();
-    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+    await waitFor(page, "the hidden page's note that the game has ended",
+      () => !document.getElementById("notice").hidden);
     await page.bringToFront();
-    // Long past any signal time: a round still running would have shown its signal by now.
-    await new Promise((resolve) => setTimeout(resolve, 5000));
+    // The held clock stands before the signal: only a stopped round awaits no signal.
+    await waitFor(page, "the round to stop", () => setsunaPage.trace.signalDue === -1);
     assert.ok(!(await page.evaluate(() => setsunaPage.trace.pictures.some(
       (p) => p.file === "syoubu.BMP"))), "no signal after the page was hidden");
     await page.click("#notice button");

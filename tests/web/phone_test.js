@@ -14,6 +14,7 @@ before(async () => {
   ({ browser } = await launch());
   page = await openGame(browser, urlOf(server), {
     viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+    heldClock: true,
   });
 });
 
@@ -39,10 +40,9 @@ test("the main window fills the phone's width with its proportions kept", async 
 });
 
 test("a round is won by touch alone", async () => {
-  const before = await game.drawn(page);
   await tap("cmdStart");
   await game.waitText(page, "lblKakegoe", "いざ､勝負!");
-  await game.signal(page, before);
+  await game.toTheSignal(page);
   await tap("cmdKiru");
   const box = await game.box(page);
   assert.equal(box.title, "勝利！");

@@ -1,6 +1,6 @@
 // The shared play script played against the page: each scenario on a fresh page of an origin of
-// its own, on the real clock; the scenarios that need a clock the driver moves (the long runs of
-// wins, the stall) on the test's clock, which stands still but when the driver moves it.
+// its own, its clock held still and moved to each signal the scenario waits for (browser.js), so
+// a strike that must win never races the enemy; the stall moves that clock on by its length.
 // Usage: node play_script_test.js SITE_FOLDER PLAY_SCRIPT_JSON_PROGRAM
 "use strict";
 
@@ -10,15 +10,13 @@ const fs = require("fs");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, hangMs,
 } = require("./browser.js");
 
 const [site, printer] = process.argv.slice(2);
-const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: 10000 }));
+const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: hangMs }));
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
-const waitMs = 10000; // how long a step's outcome may take before it is called missing
-const signalMs = 15000; // a round's signal comes within seconds of its start
 
 const keyNames = { space: "Space", enter: "Enter", escape: "Escape" };
 // The captions the page gives the box buttons, by the answer each gives.
@@ -42,8 +40,8 @@ const windowSelector = (caption) =>
 const controlSelector = (name, caption = "") => `${windowSelector(caption)} [data-name="${name}"]`;
 
 // Polls until `lack` gives nothing, or fails with what it last gave.
-async function until(lack, ms = waitMs) {
-  const end = Date.now() + ms;
+async function until(lack) {
+  const end = Date.now() + hangMs;
   for (;;) {
     const why = await lack();
     if (!why) return;
@@ -59,10 +57,11 @@ async function openScenario(scenario) {
   const server = await serve(site, { hide: scenario.setup.missing, replace });
   servers.push(server);
   const url = urlOf(server);
-  const page = await openGame(browser, url, { testClock: scenario.movableTimeOnly });
+  const page = await openGame(browser, url, { heldClock: true });
   if (!scenario.setup.dataIni) return { page, before: startingDataIni };
   await game.click(page, "caption-close");
-  await page.waitForFunction(() => !document.getElementById("notice").hidden, { timeout: waitMs });
+  await waitFor(page, "the page's note that the game has ended",
+    () => !document.getElementById("notice").hidden);
   await plantDataIni(page, scenario.setup.dataIni);
   await page.reload();
   await started(page);
@@ -135,14 +134,10 @@ class Player {
     this.page = page;
     this.before = before;
     this.answered = 0; // the number of the last box answered
-    this.mark = 0; // the pictures drawn before the last thing the player did
   }
 
   async act(step) {
     const page = this.page;
-    if (!["keyUp", "mouseUp", "waitForSignal"].includes(step.act)) {
-      this.mark = await game.drawn(page);
-    }
     switch (step.act) {
       case "keyDown": return page.keyboard.down(keyNames[step.key]);
       case "keyUp": return page.keyboard.up(keyNames[step.key]);
@@ -150,18 +145,8 @@ class Player {
       case "mouseDown": return this.onControl(step, () => {});
       case "mouseUp": return page.mouse.up();
       case "menu": return chooseFromMenu(page, step.control);
-      case "waitForSignal": return until(() => page.evaluate((n) => {
-        // The test's clock moves to half a tick past the signal; after a stall the signal may
-        // be due already, and the clock never goes back.
-        // On the still clock the signal, once shown, stays the last picture drawn.
-        const clock = globalThis.setsunaTestClock;
-        if (clock && clock.signalDue !== null) clock.now = Math.max(clock.now, clock.signalDue + 27.5);
-        const shown = setsunaPage.trace.pictures;
-        const signal = clock ? shown.at(-1)?.file === "syoubu.BMP"
-          : shown.slice(n).some((p) => p.file === "syoubu.BMP");
-        return signal ? "" : "no signal picture";
-      }, this.mark), signalMs);
-      case "stall": return page.evaluate((ms) => { setsunaTestClock.now += ms; }, step.durationMs);
+      case "waitForSignal": return game.toTheSignal(page);
+      case "stall": return game.moveClock(page, step.durationMs);
       case "closeMain": return game.click(page, "caption-close");
       default: throw new Error(`the page cannot do ${step.act}`);
     }
@@ -281,7 +266,7 @@ const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "w
   "stall", "closeMain"];
 
 scenarios.forEach((scenario) => {
-  test(scenario.name, { timeout: 180000 }, async () => {
+  test(scenario.name, { timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario);
     try {
       const player = new Player(page, before);

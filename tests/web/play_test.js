@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, game, storedDataIni } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game, storedDataIni, waitFor } = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
 const site = process.argv[2];
@@ -13,7 +13,7 @@ let server, browser, page;
 before(async () => {
   server = await serve(site);
   ({ browser } = await launch());
-  page = await openGame(browser, urlOf(server));
+  page = await openGame(browser, urlOf(server), { heldClock: true });
 });
 
 after(async () => {
@@ -40,11 +40,10 @@ test("the main window shows its caption, buttons, menu and the start-up's texts"
 });
 
 test("a round is won by the mouse going down on the signal", async () => {
-  const before = await game.drawn(page);
   await game.click(page, "cmdStart");
   await game.waitText(page, "lblKakegoe", "いざ､勝負!");
   assert.equal(await game.focused(page), "cmdKiru");
-  await game.signal(page, before);
+  await game.toTheSignal(page);
   await game.press(page, "cmdKiru");
   const box = await game.box(page);
   await game.release(page);
@@ -60,9 +59,8 @@ test("a round is won by the mouse going down on the signal", async () => {
 
 test("a round is won by Space going down, the keyboard following the button that can act",
   async () => {
-    const before = await game.drawn(page);
     await page.keyboard.press("Space");
-    await game.signal(page, before);
+    await game.toTheSignal(page);
     await page.keyboard.down("Space");
     const box = await game.box(page);
     await page.keyboard.up("Space");
@@ -123,7 +121,8 @@ test("the erase's Yes/No box has no Escape answer and takes its mnemonics", asyn
 test("終了(Q) ends the game without its save and offers a new start", async () => {
   assert.match(await storedDataIni(page), /asondakazu=1\r\n/);
   await game.menu(page, "q");
-  await page.waitForFunction(() => !document.getElementById("notice").hidden);
+  await waitFor(page, "the page's note that the game has ended",
+    () => !document.getElementById("notice").hidden);
   assert.equal(await page.$('[data-form="Form1"]'), null);
   assert.equal(await storedDataIni(page), startingDataIni);
 });

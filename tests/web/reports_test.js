@@ -4,7 +4,9 @@
 
 const assert = require("node:assert/strict");
 const { test, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni } = require("./browser.js");
+const {
+  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor,
+} = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
 const site = process.argv[2];
@@ -23,7 +25,8 @@ const missingReport = (file) => `画像ファイル${file}が見つかりませ�
   "画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。";
 
 async function ended(page) {
-  await page.waitForFunction(() => !document.getElementById("notice").hidden);
+  await waitFor(page, "the page's note that the game has ended",
+    () => !document.getElementById("notice").hidden);
   assert.equal(await page.$('[data-form="Form1"]'), null, "every window is gone");
 }
 
@@ -117,12 +120,16 @@ test("a picture that fails at the signal is reported over a box the menu opened"
   const { browser } = await launch();
   try {
     const page = await openGame(browser,
-      await gameServed({ replace: { "syoubu.BMP": notAPicture } }));
+      await gameServed({ replace: { "syoubu.BMP": notAPicture } }), { heldClock: true });
     await page.keyboard.press("Enter"); // the round runs
+    await game.roundStarted(page);
     await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
     assert.equal((await game.box(page)).title, "モード変更の確認");
-    await page.waitForFunction(() => document.querySelectorAll(".messagebox").length === 2,
-      { timeout: 15000 });
+    // Each tick of the signal's big count reports again over the last report: the clock stops
+    // at the first.
+    await game.clockToTheSignal(page);
+    await waitFor(page, "the report over the mode box",
+      () => document.querySelectorAll(".messagebox").length === 2);
     const report = await game.box(page);
     assert.deepEqual([report.title, report.text], ["エラー", missingReport("syoubu.BMP")]);
     await page.keyboard.press("Enter");

@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game, waitFor } = require("./browser.js");
 
 const site = process.argv[2];
 let server, browser, page;
@@ -15,7 +15,7 @@ const open = (form) => page.$(`[data-form="${form}"]`).then((e) => e !== null);
 before(async () => {
   server = await serve(site);
   ({ browser } = await launch());
-  page = await openGame(browser, urlOf(server));
+  page = await openGame(browser, urlOf(server), { heldClock: true });
 });
 
 after(async () => {
@@ -38,6 +38,7 @@ test("the statistics window shows the stored values and its OK closes it", async
 test("the story blocks the main window while the round's clock goes on", async () => {
   const before = await game.drawn(page);
   await page.keyboard.press("Enter"); // a round starts
+  await game.roundStarted(page);
   await game.menu(page, "s");
   await page.waitForSelector('[data-form="Form2"]');
   assert.equal(await caption("Form2"), "ストーリー");
@@ -47,8 +48,10 @@ test("the story blocks the main window while the round's clock goes on", async (
   await game.click(page, "caption-close");
   assert.equal(await game.notice(page), "");
   // The signal's big tick runs its ten ticks behind the story.
-  await page.waitForFunction((n) => setsunaPage.trace.pictures.slice(n)
-    .filter((p) => p.file === "syoubu.BMP").length === 10, { timeout: 15000 }, before);
+  await game.toTheSignal(page);
+  await game.moveClock(page, 10 * 55);
+  await waitFor(page, "the ten signal pictures of the big tick", (n) => setsunaPage.trace.pictures
+    .slice(n).filter((p) => p.file === "syoubu.BMP").length === 10, before);
   await page.keyboard.press("Enter"); // the story's OK has the keyboard
   assert.equal(await open("Form2"), false);
   // The enemy was not kept waiting by the story: the strike now comes too late.

@@ -24,7 +24,7 @@ windows_path="Z:${game_dir//\//\\}"
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 play_too_slow_round "$main"
 
 second=0

@@ -21,12 +21,12 @@ start_wine
 rm "$WINEPREFIX/.ready"
 wine_remove_font_replacements
 
-timeout 60 "$wine_bin/wine64" "$front_end_tests" --gtest_filter='fonts.*' >"$work/fonts.log" 2>&1 ||
+timeout 600 "$wine_bin/wine64" "$front_end_tests" --gtest_filter='fonts.*' >"$work/fonts.log" 2>&1 ||
     fail "a text of the windows lacks glyphs in its face: $(cat "$work/fonts.log")"
 
 launch_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 screenshot "$main" no-replacements-main
 
 send_keys "$main" alt+m

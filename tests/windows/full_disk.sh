@@ -20,7 +20,7 @@ trap 'umount -l "$game_dir" 2>/dev/null || true; end_session' EXIT
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 dd if=/dev/zero of="$game_dir/filler" bs=4k 2>/dev/null || true
 [ "$(df --output=avail "$game_dir" | tail -1)" -eq 0 ] || fail "the disk did not fill up"
 
@@ -33,9 +33,8 @@ expect_unchanged_data_ini
 [ -z "$(find "$game_dir" -name 'Data.ini.tmp-*')" ] || fail "the failed save left its temporary file"
 # "はい" has the keyboard: trying again on a disk that is still full asks again.
 send_keys "$box" Return
-sleep 0.5
+box=$(another_window "エラー" "$box")
 kill -0 "$game_pid" || fail "the game ended although the save failed again"
-box=$(find_window "エラー")
 rm "$game_dir/filler"
 send_keys "$box" Return
 expect_exit_code 0

@@ -40,13 +40,14 @@ fail() {
 start_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    timeout 10 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" || fail "Xvfb did not start"
+    timeout 60 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" ||
+        fail "Xvfb did not start within 60 s"
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
     openbox --sm-disable --startup "touch '$work/wm-ready'" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    timeout 10 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
-        fail "openbox did not start"
+    timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
+        fail "openbox did not start within 60 s"
 }
 
 # The game folder as a player has it: the program, the pictures but those named, the starting
@@ -61,11 +62,26 @@ copy_game() {
     cp "$starting_data_ini" "$game_dir/Data.ini"
 }
 
+# Wine's drive Z: is the Unix root.
+windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
+
 # Puts the game into the folder $1 (made by copy_game), run from another folder so that it must
-# find its files beside itself.
+# find its files beside itself. The time limit only ends a hung game.
 use_game_dir() {
     game_dir=$1
-    game_command=(env -C / timeout 60 "$wine_bin/wine64" "$game_dir/setsuna.exe")
+    game_command=(env -C / timeout 600 "$wine_bin/wine64" "$game_dir/setsuna.exe")
+}
+
+# Holds the game's clock still (duel/test_clock.h) for the games started from now on: a strike
+# then comes before the signal however busy the machine is.
+hold_clock() {
+    echo 3600000 >"$work/clock"
+    SETSUNA_TEST_CLOCK=$(windows_path "$work/clock")
+    export SETSUNA_TEST_CLOCK
 }
 use_game_dir "$work/刹那野 の夕映え"
 
@@ -90,8 +106,8 @@ start_game() {
 
 # Prints the id of the shown window with caption $1 once it is there.
 find_window() {
-    timeout 20 xdotool search --sync --all --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
-        fail "no window with the caption \"$1\""
+    timeout 120 xdotool search --sync --all --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 ||
+        fail "no window with the caption \"$1\" within 120 s"
 }
 
 # Saves a picture of the window $1 as $2.png in the screenshot folder, for people to look at.
@@ -100,17 +116,16 @@ screenshot() {
     import -window "$1" "$shots/$2.png"
 }
 
-# Waits up to $3 seconds until the main window $1 shows the picture file $2, pixel for pixel, in
-# its picture area: 150 × 150 pixels at (16, 24) in the 257 × 274 client area, which lies below
-# the menu bar at the bottom of the window.
+# Waits until the main window $1 shows the picture file $2, pixel for pixel, in its picture area:
+# 150 × 150 pixels at (16, 24) in the 257 × 274 client area, which lies below the menu bar at the
+# bottom of the window. After $3 seconds of trying that counts as a hang.
 wait_for_picture() {
-    local height picture shown tries=$(($3 * 10))
+    local height picture shown end=$((SECONDS + $3))
     height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
     picture=$(convert "$program_dir/$2" -depth 8 rgb:- | md5sum)
     until shown=$(import -window "$1" -crop "150x150+16+$((height - 274 + 24))" -depth 8 rgb:- |
         md5sum) && [ "$shown" = "$picture" ]; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || fail "the window did not show $2 within $3 s"
+        [ $SECONDS -lt $end ] || fail "the window did not show $2 within $3 s"
         sleep 0.1
     done
 }
@@ -120,16 +135,16 @@ wait_for_picture() {
 # answered and the loss's picture shown.
 play_too_slow_round() {
     send_keys "$1" space
-    # The signal comes 1.7 to 4.5 s after "勝負！".
-    wait_for_picture "$1" syoubu.BMP 10
+    wait_for_picture "$1" syoubu.BMP 120
     screenshot "$1" signal
+    # The signal's big tick lasts 550 ms after its picture showed: a strike later is too slow.
     sleep 1
     send_keys "$1" space
     local box
     box=$(find_window "敗れたり…")
     screenshot "$box" too-slow-box
     send_keys "$box" Return
-    wait_for_picture "$1" make.BMP 5
+    wait_for_picture "$1" make.BMP 120
 }
 
 # Prints the times played stored in the game folder's Data.ini.

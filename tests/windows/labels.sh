@@ -4,7 +4,7 @@
 # shows the titles of the streaks 60, 70 and 100 for pictures of the title label.
 # Arguments: CHECK_DIR (the folder of label_check.exe) STARTING_DATA_INI WINE_PREFIX SCREENSHOT_DIR
 source "$(dirname "$0")/game_session.sh"
-check=(env -C / timeout 60 "$wine_bin/wine64" "$program_dir/label_check.exe")
+check=(env -C / timeout 600 "$wine_bin/wine64" "$program_dir/label_check.exe")
 start_display
 wine_ensure_prefix
 wine_stop

@@ -6,7 +6,7 @@ copy_game
 plays_before=$(stored_plays)
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 play_too_slow_round "$main"
 send_keys "$main" alt+F4
 expect_exit_code 0

@@ -5,16 +5,16 @@ source "$(dirname "$0")/game_session.sh"
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 xdotool windowminimize --sync "$main"
 
 second=0
 "${game_command[@]}" >"$work/second.log" 2>&1 || second=$?
 [ "$second" -eq 0 ] || fail "the second copy ended with exit code $second, not 0"
-shown=$(timeout 10 xdotool search --sync --onlyvisible --name "^刹那野の夕映え\$" 2>/dev/null) ||
+shown=$(timeout 120 xdotool search --sync --onlyvisible --name "^刹那野の夕映え\$" 2>/dev/null) ||
     fail "the running game's window was not brought back"
 [ "$shown" = "$main" ] || fail "another main window showed: $shown"
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 screenshot "$main" brought-forward
 
 send_keys "$main" alt+F4

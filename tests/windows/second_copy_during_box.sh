@@ -6,7 +6,7 @@ source "$(dirname "$0")/game_session.sh"
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 
 # The keys that open the window from the main window, its caption, and the caption of the box
 # that Return's answer brings ("" for none). "データ消去" has no mnemonic: it is the entry
@@ -26,8 +26,7 @@ for ((i = 0; i < ${#windows[@]}; i += 3)); do
     [ "$second" -eq 0 ] || fail "the second copy ended with exit code $second, not 0"
 
     xdotool key Return
-    timeout 5 bash -c "while xdotool search --onlyvisible --name '^$caption\$' >/dev/null; do
-        sleep 0.1; done" || fail "Return after the second start did not answer \"$caption\""
+    gone "$caption"
     if [ -n "$next" ]; then
         box=$(find_window "$next")
         screenshot "$box" second-start-answered

@@ -8,7 +8,7 @@ chown 4242:4244 "$game_dir/Data.ini"
 chmod 666 "$game_dir/Data.ini"
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 send_keys "$main" alt+F4
 expect_exit_code 0
 [ "$(stat -c %u:%g "$game_dir/Data.ini")" = 4242:4244 ] ||

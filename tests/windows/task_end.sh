@@ -13,9 +13,9 @@ start_wine
 for ((i = 0; i < ${#ends[@]}; i += 2)); do
     launch_game
     main=$(find_window "刹那野の夕映え")
-    wait_for_picture "$main" hajime.BMP 10
+    wait_for_picture "$main" hajime.BMP 120
     # shellcheck disable=SC2086 # the options are separate words
-    detached timeout 30 "$wine_bin/wine64" taskkill ${ends[i]}
+    detached timeout 300 "$wine_bin/wine64" taskkill ${ends[i]}
     code=0
     wait "$game_pid" || code=$?
     game_pid=

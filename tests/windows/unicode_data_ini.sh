@@ -16,7 +16,7 @@ for encoding in UTF-16LE UTF-16BE; do
     notepad_unicode $encoding 41 >"$game_dir/Data.ini"
     launch_game
     main=$(find_window "刹那野の夕映え")
-    wait_for_picture "$main" hajime.BMP 10
+    wait_for_picture "$main" hajime.BMP 120
     send_keys "$main" alt+F4
     expect_exit_code 0
     notepad_unicode $encoding 42 | cmp -s - "$game_dir/Data.ini" ||

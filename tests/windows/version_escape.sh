@@ -5,13 +5,11 @@ source "$(dirname "$0")/game_session.sh"
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 send_keys "$main" alt+m v
 find_window "ﾊﾞｰｼﾞｮﾝ情報" >/dev/null
 xdotool key Escape
-sleep 0.5
-! xdotool search --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報\$" >/dev/null ||
-    fail "Escape did not reach the version information"
+gone "ﾊﾞｰｼﾞｮﾝ情報"
 send_keys "$main" alt+F4
 expect_exit_code 0
 echo "the version information closed with Escape typed right after it opened"

@@ -20,7 +20,7 @@ stacked_above() {
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 
 # The menu entry's mnemonic, the window's caption (as a regular expression), the key that closes
 # it (the OK button that has the focus answers Space and Enter, and the version information's
@@ -39,10 +39,9 @@ for ((i = 0; i < ${#windows[@]}; i += 4)); do
     activate "$main"
     ! stacked_above "$window" "$main" || fail "\"$caption\" still lies above the main window"
     send_keys "$main" alt+m "$mnemonic"
-    tries=50
+    end=$((SECONDS + 120))
     until stacked_above "$window" "$main"; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || fail "\"$caption\" chosen again stayed behind the main window"
+        [ $SECONDS -lt $end ] || fail "\"$caption\" chosen again stayed behind the main window"
         sleep 0.1
     done
     [ "$(xdotool search --all --onlyvisible --name "^$caption\$" | wc -l)" -eq 1 ] ||
@@ -51,8 +50,7 @@ for ((i = 0; i < ${#windows[@]}; i += 4)); do
         $window ]; do sleep 0.1; done" || fail "\"$caption\" chosen again is not the active window"
     screenshot root "chosen-again-$mnemonic"
     xdotool key "$key"
-    timeout 5 bash -c "while xdotool search --onlyvisible --name '^$caption\$' >/dev/null; do
-        sleep 0.1; done" || fail "$key did not reach \"$caption\" chosen again"
+    gone "$caption"
 done
 send_keys "$main" alt+F4
 expect_exit_code 0

@@ -23,25 +23,7 @@ const setsunaPage = (() => {
     windowClosed: 7,
   };
 
-  // The page's steady clock: performance.now(), or the still clock of a test that drives the
-  // page from outside and defines setsunaTestClock before the page loads ({ now, signalDue },
-  // in milliseconds), as SETSUNA_TEST_CLOCK does for the desktop programs. The site never
-  // defines it; the rules count the same ticks of whatever instants they are handed.
-  function now() {
-    return globalThis.setsunaTestClock ? globalThis.setsunaTestClock.now : performance.now();
-  }
-
-  // The instant a DOM event happened, on the same clock.
-  function eventTime(e) {
-    return globalThis.setsunaTestClock ? globalThis.setsunaTestClock.now : e.timeStamp;
-  }
-
-  // Tells the test's clock when the running round's signal falls due (null: none to come).
-  function traceSignalDue(due) {
-    if (globalThis.setsunaTestClock) globalThis.setsunaTestClock.signalDue = due < 0 ? null : due;
-  }
-
-  function post(kind, arg = 0, box = 0, time = now()) {
+  function post(kind, arg = 0, box = 0, time = performance.now()) {
     queue.push({ kind, arg, box, time });
     if (waiting) {
       const resolve = waiting;
@@ -62,7 +44,7 @@ const setsunaPage = (() => {
       if (timeoutMs >= 0) {
         timer = setTimeout(() => {
           waiting = null;
-          current = { kind: EVENT.timeout, arg: 0, box: 0, time: now() };
+          current = { kind: EVENT.timeout, arg: 0, box: 0, time: performance.now() };
           resolve(EVENT.timeout);
         }, timeoutMs);
       }
@@ -128,6 +110,8 @@ const setsunaPage = (() => {
   }
 
   // The keyboard goes to the top box, else to where the player left it, else the main window.
+  // An open menu keeps it, as the desktop's menus do: every tick of a round names the button
+  // with the keyboard again, and would otherwise take the menu's mnemonics.
   function settleFocus() {
     const top = topModal();
     if (top) {
@@ -137,7 +121,8 @@ const setsunaPage = (() => {
     const active = document.activeElement;
     const inOtherWindow = active && active !== document.body &&
       !windows.get(mainHandle)?.element.contains(active);
-    if (mainFocus && !inOtherWindow) mainFocus.focus();
+    const inOpenMenu = active?.closest(".menu-title.open");
+    if (mainFocus && !inOtherWindow && !inOpenMenu) mainFocus.focus();
   }
 
   // The keyboard never leaves the top box for a window behind it.
@@ -383,11 +368,11 @@ const setsunaPage = (() => {
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0 || button.disabled || topModal()) return;
       e.preventDefault(); // keeps the focus where the module put it, and no text selection
-      post(EVENT.strike, 0, 0, eventTime(e));
+      post(EVENT.strike, 0, 0, e.timeStamp);
     });
     button.addEventListener("keydown", (e) => {
       if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) {
-        post(EVENT.strike, 0, 0, eventTime(e));
+        post(EVENT.strike, 0, 0, e.timeStamp);
       }
       if (e.key === " " || e.key === "Enter") e.preventDefault();
     });
@@ -397,7 +382,7 @@ const setsunaPage = (() => {
   function listenStart(name) {
     const button = control(mainHandle, name);
     button.addEventListener("click", (e) => {
-      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, eventTime(e));
+      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, e.timeStamp);
     });
   }
 
@@ -472,8 +457,9 @@ const setsunaPage = (() => {
   }
   window.addEventListener("resize", fitViewport);
 
-  // For the browser tests: the instants the pictures reached the screen.
-  const trace = { pictures: [] };
+  // For the browser tests: the instants the pictures reached the screen, and the instant the
+  // running round's signal falls due (-1 while none is awaited).
+  const trace = { pictures: [], signalDue: -1 };
   let pending = { file: "", due: -1 };
   function tracePicture(file, due) {
     pending = { file, due };
@@ -522,8 +508,7 @@ const setsunaPage = (() => {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
     setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
-    tracePicture, now, traceSignalDue, drawFirstFrame, removeAllWindows, captionWithMnemonic,
-    topModal, settleFocus,
+    tracePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle),
   };
 })();

@@ -459,6 +459,10 @@ std::optional<GamePlayer::Lack> GamePlayer::boxLacks(const Step& step) {
     if (clicked == buttons.end()) {
         return Lack{"the box has no button for the answer", true};
     }
+    // A click before the window manager has placed and activated the box can miss it.
+    if (!hasComeToRest(box) || GetForegroundWindow() != box) {
+        return Lack{"the box is still being placed"};
+    }
     answered_ = box;
     clickAt(centreOf(clicked->second));
     return std::nullopt;

@@ -9,20 +9,13 @@ built_in_picture=$4
 only=("${@:7}")
 source "$(dirname "$0")/../../windows/game_session.sh" "$2" "$3" "$5" "$6"
 
-# Wine's drive Z: is the Unix root.
-windows_path() {
-    local path
-    path=$(realpath -m "$1")
-    echo "Z:${path//\//\\}"
-}
-
 mkdir -p "$game_dir" "$shots"
 start_display
 wine_ensure_prefix
 wine_stop
 wine_start_server
 status=0
-timeout 280 "$wine_bin/wine64" "$driver" "$(windows_path "$program_dir")" \
+timeout 1400 "$wine_bin/wine64" "$driver" "$(windows_path "$program_dir")" \
     "$(windows_path "$starting_data_ini")" "$(windows_path "$built_in_picture")" \
     "$(windows_path "$game_dir")" "$(windows_path "$shots")" "${only[@]}" || status=$?
 [ "$status" -eq 0 ] || fail "the play driver ended with status $status"
