@@ -10,7 +10,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game, storedDataIni } = require("./browser.js");
+const {
+  serve, urlOf, launch, openGame, started, game, storedDataIni, waitFor,
+} = require("./browser.js");
 
 const site = process.argv[2];
 const sealScript = path.join(__dirname, "..", "..", "web", "seal_site.js");
@@ -78,14 +80,9 @@ async function assertCacheHolds(page, folder) {
   }
 }
 
+// On the held clock, so the strike never races the enemy on a busy machine.
 async function winRound(page) {
-  const before = await game.drawn(page);
-  await page.keyboard.press("Enter");
-  await game.signal(page, before);
-  await page.keyboard.press("Enter");
-  const box = await game.box(page);
-  assert.equal(box.title, "勝利！");
-  await game.answer(page, "Enter");
+  assert.equal(await game.win(page), "勝利！");
   await game.waitText(page, "lblIma", "1");
 }
 
@@ -125,7 +122,7 @@ test("the page is installable with its name, the title bar's colour and the draw
 
 test("with the server gone a reload plays a round from the kept site", async (t) => {
   const { url, stop } = await origin();
-  const page = await openGame(browser, url);
+  const page = await openGame(browser, url, { heldClock: true });
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
     await keptVersion(page);
@@ -162,7 +159,7 @@ const isSecondVersion = (page) =>
 test("a new version is played from the next visit on, and the statistics stay as the game stored them", async (t) => {
   const { url, replace, stop } = await origin();
   const second = secondVersion();
-  const page = await openGame(browser, url);
+  const page = await openGame(browser, url, { heldClock: true });
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
     assert.deepEqual(await keptVersion(page), [`setsuna-${versionOf(site)}`]);
@@ -203,22 +200,33 @@ test("a new version is played from the next visit on, and the statistics stay as
 
 test("a server whose files are not all of one version leaves nothing kept", async (t) => {
   const { url, stop } = await origin({ "syoubu.BMP": fs.readFileSync(path.join(site, "kati.BMP")) });
-  const page = await openGame(browser, url);
+  const page = await browser.newPage();
+  // The state the page's worker ends its install in: a failed install may take its registration
+  // with it, so the registration alone cannot tell a failed install from one not yet begun.
+  await page.evaluateOnNewDocument(() => {
+    const register = ServiceWorkerContainer.prototype.register;
+    ServiceWorkerContainer.prototype.register = function (...args) {
+      const registered = register.apply(this, args);
+      registered.then((registration) => {
+        const worker = registration.installing || registration.waiting || registration.active;
+        const settle = () => {
+          if (["redundant", "activated"].includes(worker.state)) window.installEnded = worker.state;
+        };
+        worker.addEventListener("statechange", settle);
+        settle();
+      }, (error) => { window.installEnded = `refused: ${error.message}`; });
+      return registered;
+    };
+  });
+  await page.goto(url);
+  await started(page);
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
-    // The install ends, failed: the worker is neither installing nor waiting nor active.
-    for (;;) {
-      const state = await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        return registration && !registration.installing && !registration.waiting
-          ? { active: registration.active !== null, caches: await caches.keys() } : null;
-      });
-      if (state) {
-        assert.deepEqual(state, { active: false, caches: [] });
-        break;
-      }
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    await waitFor(page, "the service worker's install to end", () => window.installEnded);
+    assert.deepEqual(await page.evaluate(async () => ({
+      install: window.installEnded, caches: await caches.keys(),
+      active: !!(await navigator.serviceWorker.getRegistration())?.active,
+    })), { install: "redundant", caches: [], active: false });
   } finally {
     await page.close();
     stop();
