@@ -28,7 +28,7 @@ expect_unchanged_data_ini() {
 # The report box, answered: the game ends with exit code 1 and saves nothing.
 expect_report() {
     local box
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name "^エラー$" 2>/dev/null | head -1) ||
+    box=$(timeout 120 xdotool search --sync --onlyvisible --name "^エラー$" 2>/dev/null | head -1) ||
         fail "$1: no report"
     import -window "$box" "$shots/picture-$2-box.png"
     send_keys "$box" Return
@@ -53,8 +53,9 @@ expect_quiet_stop() {
     expect_unchanged_data_ini
 }
 
+# On the real clock: the signal comes of itself, and the test only waits for its report.
 game_with syoubu.BMP truncate -s 3G
-start_game
+SETSUNA_TEST_CLOCK= start_game
 window=$(main_window) || fail "the game did not show its window"
 send_keys "$window" space
 expect_report "a 3 GiB syoubu.BMP" too-large
