@@ -1,5 +1,6 @@
-// What every browser test shares: the site served on 127.0.0.1 and Debian's chromium, headless,
-// driven through puppeteer-core.
+// What every browser test shares: the site served on 127.0.0.1 and one of Debian's browsers,
+// named by SETSUNA_ENGINE: chromium (the default) and Firefox ESR headless through puppeteer-core,
+// WebKitGTK's MiniBrowser through WebKitWebDriver (webkit.js).
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -8,6 +9,7 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const webkit = require("./webkit.js");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
@@ -32,10 +34,25 @@ function serve(siteDir, port, { hide = [], replace = {} } = {}) {
   return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
 }
 
+const engine = process.env.SETSUNA_ENGINE || "chromium";
+
+// The skip of a test in the engines that cannot run it, with the reason: { engine: "why" }.
+function lacking(reasons) {
+  return reasons[engine] ? `${engine}: ${reasons[engine]}` : false;
+}
+
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
 // storage again.
 async function launch({ profile, throttleHidden = false } = {}) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-profile-"));
+  if (engine === "webkit") return { browser: await webkit.launch(), userDataDir };
+  if (engine === "firefox") {
+    const browser = await puppeteer.launch({
+      browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+      headless: true, userDataDir, protocolTimeout: 60000,
+    });
+    return { browser, userDataDir };
+  }
   const args = [
     "--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic",
@@ -53,7 +70,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, launch };
+module.exports = { serve, launch, engine, lacking };
 
 // The game's page, once it has started (see started).
 async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {

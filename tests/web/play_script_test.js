@@ -20,7 +20,7 @@ const firstPort = 18240; // a range of its own: the other browser tests run besi
 const waitMs = 10000; // how long a step's outcome may take before it is called missing
 const signalMs = 15000; // a round's signal comes within seconds of its start
 
-const keyNames = { space: "Space", enter: "Enter", escape: "Escape" };
+const keyNames = { space: " ", enter: "Enter", escape: "Escape" };
 // The captions the page gives the box buttons, by the answer each gives.
 const buttonCaptions = { 1: "OK", 2: "キャンセル", 6: "はい(Y)", 7: "いいえ(N)" };
 

@@ -61,11 +61,11 @@ test("a round is won by the mouse going down on the signal", async () => {
 test("a round is won by Space going down, the keyboard following the button that can act",
   async () => {
     const before = await game.drawn(page);
-    await page.keyboard.press("Space");
+    await page.keyboard.press(" ");
     await game.signal(page, before);
-    await page.keyboard.down("Space");
+    await page.keyboard.down(" ");
     const box = await game.box(page);
-    await page.keyboard.up("Space");
+    await page.keyboard.up(" ");
     assert.equal(box.title, "勝利！");
     await game.answer(page, "Escape");
     await game.waitText(page, "lblIma", "2");
