@@ -16,9 +16,10 @@ const types = {
   ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
 };
 
-// Serves the site folder as any static host would; `hide` names files that answer 404, and
-// `replace` gives files other contents.
-function serve(siteDir, port, { hide = [], replace = {} } = {}) {
+// Serves the site folder as any static host would, on a port the system gives, so tests of
+// several checkouts run side by side; `hide` names files that answer 404, and `replace` gives
+// files other contents. Each server is an origin, and so a storage, of its own.
+function serve(siteDir, { hide = [], replace = {} } = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
       "index.html";
@@ -31,8 +32,14 @@ function serve(siteDir, port, { hide = [], replace = {} } = {}) {
     response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
     response.end(replace[name] || fs.readFileSync(file));
   });
-  return new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(server)));
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => resolve(server));
+  });
 }
+
+// The page's address on a server that serve started.
+const urlOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
 const engine = process.env.SETSUNA_ENGINE || "chromium";
 
@@ -70,7 +77,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, launch, engine, lacking };
+module.exports = { serve, urlOf, launch, engine, lacking };
 
 // The game's page, once it has started (see started).
 async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {

@@ -7,16 +7,15 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, started, game, storedDataIni } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, storedDataIni } = require("./browser.js");
 
 const site = process.argv[2];
-const port = 18209;
-const url = `http://127.0.0.1:${port}/`;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-files-"));
-let server, browser;
+let url, server, browser;
 
 before(async () => {
-  server = await serve(site, port);
+  server = await serve(site);
+  url = urlOf(server);
   ({ browser } = await launch());
 });
 

@@ -6,11 +6,10 @@
 
 const fs = require("fs");
 const path = require("path");
-const { serve, launch, openGame, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game } = require("./browser.js");
 
 const site = process.argv[2];
 const rounds = Number(process.argv[3] || 10);
-const port = 18290;
 
 function sizes() {
   const size = (names) => names.reduce((sum, n) => sum + fs.statSync(path.join(site, n)).size, 0);
@@ -54,20 +53,20 @@ async function settle(page) {
 }
 
 (async () => {
-  const server = await serve(site, port);
+  const server = await serve(site);
   const { browser } = await launch();
   try {
     console.log("site bytes:", sizes());
     const loads = [];
     for (let i = 0; i < 5; ++i) {
-      const page = await openGame(browser, `http://127.0.0.1:${port}/`);
+      const page = await openGame(browser, urlOf(server));
       loads.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame((frame) =>
         resolve(frame - performance.getEntriesByType("navigation")[0].startTime)))));
       await page.close();
     }
     console.log("load to the main window's first frame:", summary(loads));
 
-    const page = await openGame(browser, `http://127.0.0.1:${port}/`);
+    const page = await openGame(browser, urlOf(server));
     for (let i = 0; i < rounds; ++i) {
       const before = await game.drawn(page);
       await page.keyboard.press("Enter");

@@ -7,16 +7,15 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, started, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game } = require("./browser.js");
 
 const site = process.argv[2];
-const port = 18202; // the origin, and so the storage, includes the port
-const url = `http://127.0.0.1:${port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
-let server;
+let url, server;
 
 before(async () => {
-  server = await serve(site, port);
+  server = await serve(site);
+  url = urlOf(server);
 });
 
 after(() => {

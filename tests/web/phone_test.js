@@ -4,16 +4,15 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game } = require("./browser.js");
 
 const site = process.argv[2];
-const port = 18210;
 let server, browser, page;
 
 before(async () => {
-  server = await serve(site, port);
+  server = await serve(site);
   ({ browser } = await launch());
-  page = await openGame(browser, `http://127.0.0.1:${port}/`, {
+  page = await openGame(browser, urlOf(server), {
     viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
   });
 });

@@ -9,14 +9,13 @@ const fs = require("fs");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const {
-  serve, launch, openGame, started, game, storedDataIni, plantDataIni,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni,
 } = require("./browser.js");
 
 const [site, printer] = process.argv.slice(2);
 const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: 10000 }));
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
-const firstPort = 18240; // a range of its own: the other browser tests run beside it
 const waitMs = 10000; // how long a step's outcome may take before it is called missing
 const signalMs = 15000; // a round's signal comes within seconds of its start
 
@@ -54,10 +53,11 @@ async function until(lack, ms = waitMs) {
 
 // A page of its own origin with the scenario's game folder: pictures held back or spoiled by the
 // server, a Data.ini planted in the storage before the game that plays.
-async function openScenario(scenario, port) {
+async function openScenario(scenario) {
   const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [f, notAPicture]));
-  servers.push(await serve(site, port, { hide: scenario.setup.missing, replace }));
-  const url = `http://127.0.0.1:${port}/`;
+  const server = await serve(site, { hide: scenario.setup.missing, replace });
+  servers.push(server);
+  const url = urlOf(server);
   const page = await openGame(browser, url);
   if (!scenario.setup.dataIni) return { page, before: startingDataIni };
   await game.click(page, "caption-close");
@@ -270,10 +270,10 @@ function described(step) {
 const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "waitForSignal",
   "stall", "closeMain"];
 
-scenarios.forEach((scenario, index) => {
+scenarios.forEach((scenario) => {
   const leftOut = scenario.movableTimeOnly && "needs a clock the driver moves";
   test(scenario.name, { skip: leftOut, timeout: 180000 }, async () => {
-    const { page, before } = await openScenario(scenario, firstPort + index);
+    const { page, before } = await openScenario(scenario);
     try {
       const player = new Player(page, before);
       for (const [at, step] of scenario.steps.entries()) {

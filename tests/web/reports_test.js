@@ -6,20 +6,19 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const { test, after } = require("node:test");
-const { serve, launch, openGame, started, game, storedDataIni, plantDataIni } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni } = require("./browser.js");
 
 const site = process.argv[2];
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
 const servers = [];
-let nextPort = 18220; // a range of its own: the other browser tests run beside it
 
 after(() => servers.forEach((s) => s.close()));
 
 async function gameServed(options) {
-  const port = nextPort++;
-  servers.push(await serve(site, port, options));
-  return `http://127.0.0.1:${port}/`;
+  const server = await serve(site, options);
+  servers.push(server);
+  return urlOf(server);
 }
 
 const missingReport = (file) => `画像ファイル${file}が見つかりません。` +

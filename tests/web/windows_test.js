@@ -4,19 +4,18 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, launch, openGame, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game } = require("./browser.js");
 
 const site = process.argv[2];
-const port = 18208;
 let server, browser, page;
 const shot = (name) => page.screenshot({ path: `${process.env.SHOTS || "."}/web-${name}.png` });
 const caption = (form) => page.$eval(`[data-form="${form}"] .caption-text`, (e) => e.textContent);
 const open = (form) => page.$(`[data-form="${form}"]`).then((e) => e !== null);
 
 before(async () => {
-  server = await serve(site, port);
+  server = await serve(site);
   ({ browser } = await launch());
-  page = await openGame(browser, `http://127.0.0.1:${port}/`);
+  page = await openGame(browser, urlOf(server));
 });
 
 after(async () => {
