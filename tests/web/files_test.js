@@ -7,7 +7,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game, storedDataIni } = require("./browser.js");
+const {
+  serve, urlOf, launch, openGame, started, game, storedDataIni, engine, lacking,
+} = require("./browser.js");
 
 const site = process.argv[2];
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-files-"));
@@ -25,8 +27,14 @@ after(async () => {
   fs.rmSync(work, { recursive: true, force: true });
 });
 
-async function endedGame() {
-  const page = await openGame(browser, url);
+// The browser's downloads and file choosers are the driver's to steer: WebKitWebDriver has
+// neither.
+const noFilesFromTheDriver = lacking({
+  webkit: "WebKitWebDriver can neither say where a download goes nor answer a file chooser",
+});
+
+async function endedGame(pages = browser) {
+  const page = await openGame(pages, url);
   await game.click(page, "caption-close");
   await page.waitForSelector('#notice [data-name="export"]');
   return page;
@@ -38,57 +46,64 @@ async function upload(page, file) {
   await chooser.accept([file]);
 }
 
-test("the ended game exports the stored Data.ini as a download", async () => {
-  const page = await endedGame();
-  const downloads = path.join(work, "downloads");
-  fs.mkdirSync(downloads);
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
-  await page.click('#notice [data-name="export"]');
-  const exported = path.join(downloads, "Data.ini");
-  for (let i = 0; i < 100 && !fs.existsSync(exported); ++i) {
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  assert.equal(fs.readFileSync(exported, "utf8"), await storedDataIni(page));
-  assert.match(fs.readFileSync(exported, "utf8"), /asondakazu=1/);
-  await page.close();
-});
+test("the ended game exports the stored Data.ini as a download", { skip: noFilesFromTheDriver },
+  async () => {
+    const downloads = path.join(work, "downloads");
+    fs.mkdirSync(downloads);
+    const context = await browser.createBrowserContext({
+      downloadBehavior: { policy: "allow", downloadPath: downloads },
+    });
+    const page = await endedGame(context);
+    await page.click('#notice [data-name="export"]');
+    const exported = path.join(downloads, "Data.ini");
+    for (let i = 0; i < 300 && !fs.existsSync(exported); ++i) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.equal(fs.readFileSync(exported, "utf8"), await storedDataIni(page));
+    assert.match(fs.readFileSync(exported, "utf8"), /asondakazu=1/);
+    await context.close();
+  });
 
-test("an imported Data.ini that the game loads replaces the stored one", async () => {
-  const page = await endedGame();
-  const desktopFile = path.join(work, "from-the-desktop.ini");
-  const text = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8")
-    .replace("saikouti=0", "saikouti=42").replace("asondakazu=0", "asondakazu=7");
-  fs.writeFileSync(desktopFile, text);
-  await upload(page, desktopFile);
-  await page.waitForFunction(() => /読み込みました/.test(document.getElementById("notice").textContent));
-  await Promise.all([page.waitForNavigation(), page.click('#notice [data-name="again"]')]);
-  await started(page);
-  await game.waitText(page, "lblMax", "42");
-  await page.close();
-});
+test("an imported Data.ini that the game loads replaces the stored one",
+  { skip: noFilesFromTheDriver }, async () => {
+    const page = await endedGame();
+    const desktopFile = path.join(work, "from-the-desktop.ini");
+    const text = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8")
+      .replace("saikouti=0", "saikouti=42").replace("asondakazu=0", "asondakazu=7");
+    fs.writeFileSync(desktopFile, text);
+    await upload(page, desktopFile);
+    await page.waitForFunction(() => /読み込みました/.test(document.getElementById("notice").textContent));
+    await Promise.all([page.waitForNavigation(), page.click('#notice [data-name="again"]')]);
+    await started(page);
+    await game.waitText(page, "lblMax", "42");
+    await page.close();
+  });
 
-test("a damaged upload gets the Data.ini report and the stored file stays", async () => {
-  const page = await endedGame();
-  const before = await storedDataIni(page);
-  const damaged = path.join(work, "damaged.ini");
-  fs.writeFileSync(damaged, "[Data]\nsaikouti=lots\n");
-  await upload(page, damaged);
-  const box = await game.box(page);
-  assert.deepEqual([box.title, box.text], ["エラー",
-    "Data.iniファイルが同じフォルダの中に無い、もしくは内容が不適当に変更されている恐れがあります。"]);
-  await page.screenshot({ path: `${process.env.SHOTS || "."}/web-import-refused.png` });
-  await game.answer(page, "Enter");
-  assert.equal(await storedDataIni(page), before);
-  await page.close();
-});
+test("a damaged upload gets the Data.ini report and the stored file stays",
+  { skip: noFilesFromTheDriver }, async () => {
+    const page = await endedGame();
+    const before = await storedDataIni(page);
+    const damaged = path.join(work, "damaged.ini");
+    fs.writeFileSync(damaged, "[Data]\nsaikouti=lots\n");
+    await upload(page, damaged);
+    const box = await game.box(page);
+    assert.deepEqual([box.title, box.text], ["エラー",
+      "Data.iniファイルが同じフォルダの中に無い、もしくは内容が不適当に変更されている恐れがあります。"]);
+    await page.screenshot({ path: `${process.env.SHOTS || "."}/web-import-refused.png` });
+    await game.answer(page, "Enter");
+    assert.equal(await storedDataIni(page), before);
+    await page.close();
+  });
 
 test("a second tab says the game is played elsewhere, writes nothing, and plays once alone",
   async () => {
     const first = await openGame(browser, url);
     const second = await openGame(browser, url);
     assert.match(await game.notice(second), /別のタブで遊ばれています/);
-    // The first tab, hidden behind the second, has ended its session with its save.
+    // The first tab, hidden behind the second, has ended its session with its save. WebKit's
+    // driver opens the second in a window of its own, which leaves the first one visible: there
+    // its player closes it.
+    if (engine === "webkit") await game.click(first, "caption-close");
     await first.waitForFunction(() => !document.getElementById("notice").hidden);
     const stored = await storedDataIni(first);
     assert.equal(await second.$('[data-form="Form1"]'), null);

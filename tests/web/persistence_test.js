@@ -7,7 +7,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, lacking } = require("./browser.js");
 
 const site = process.argv[2];
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
@@ -61,36 +61,49 @@ async function withBrowser(options, steps) {
   }
 }
 
+// The browser killed, and the profile handed back by the driver: puppeteer puts back the
+// preferences it replaced in a kept Firefox profile only after the browser has gone.
+async function killed(browser) {
+  const exited = new Promise((resolve) => browser.process().once("exit", resolve));
+  browser.process().kill("SIGKILL");
+  await exited;
+  for (let i = 0; i < 300 && fs.readdirSync(profile).some((f) => f.endsWith(".puppeteer")); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // Each session counts one more play at its save.
-test("a session's save comes back after a reload and after a browser restart", async () => {
+// MiniBrowser under its driver keeps its storage for its own run only.
+const noKeptProfile = lacking({ webkit: "MiniBrowser's automation mode keeps no storage beyond its run" });
+
+test("a session's save comes back after a reload and after a browser restart",
+  { skip: noKeptProfile }, async () => {
+    await withBrowser({}, async (browser) => {
+      const page = await openGame(browser, url);
+      assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
+      await falseStart(page);
+      await closeGame(page);
+      assert.match(await game.notice(page), /終了しました/);
+      await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
+
+      await page.reload();
+      await started(page);
+      assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
+      await closeGame(page);
+    });
+    await withBrowser({}, async (browser) => {
+      const page = await openGame(browser, url);
+      assert.deepEqual(await stored(page), { played: "2", falseStarts: "1", best: "0" });
+      await closeGame(page);
+    });
+  });
+
+test("a browser killed right after the save keeps it", { skip: noKeptProfile }, async () => {
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url);
-    assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
     await falseStart(page);
     await closeGame(page);
-    assert.match(await game.notice(page), /終了しました/);
-    await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
-
-    await page.reload();
-    await started(page);
-    assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
-    await closeGame(page);
-  });
-  await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
-    assert.deepEqual(await stored(page), { played: "2", falseStarts: "1", best: "0" });
-    await closeGame(page);
-  });
-});
-
-test("a browser killed right after the save keeps it", async () => {
-  await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
-    await falseStart(page);
-    await closeGame(page);
-    const exited = new Promise((resolve) => browser.process().once("exit", resolve));
-    browser.process().kill("SIGKILL");
-    await exited;
+    await killed(browser);
   });
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url);
@@ -99,7 +112,9 @@ test("a browser killed right after the save keeps it", async () => {
   });
 });
 
-test("a page hidden during a round saves, stops the round and offers a new start", async () => {
+test("a page hidden during a round saves, stops the round and offers a new start", {
+  skip: lacking({ webkit: "WebKitWebDriver hides no page: the new page opens in a window of its own" }),
+}, async () => {
   await withBrowser({ throttleHidden: true }, async (browser) => {
     const page = await openGame(browser, url);
     await page.keyboard.press("Enter"); // the round runs

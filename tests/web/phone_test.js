@@ -28,12 +28,17 @@ async function tap(name) {
 }
 
 test("the main window fills the phone's width with its proportions kept", async () => {
+  // MiniBrowser's window keeps a width of its own below about 420 pixels: the viewport that the
+  // engine gave is the phone's screen.
   const shape = await page.$eval('[data-form="Form1"]', (e) => {
     const r = e.getBoundingClientRect();
-    return { width: r.width, height: r.height, plain: e.offsetWidth / e.offsetHeight };
+    return { width: r.width, height: r.height, plain: e.offsetWidth / e.offsetHeight,
+      screen: [innerWidth, innerHeight] };
   });
-  assert.ok(shape.width > 300 && shape.width <= 360, `width ${shape.width}`);
-  assert.ok(shape.height <= 640, `height ${shape.height}`);
+  const [screenWidth, screenHeight] = shape.screen;
+  assert.ok(screenWidth < 600, `the viewport is ${screenWidth} wide`);
+  assert.ok(shape.width > 0.83 * screenWidth && shape.width <= screenWidth, `width ${shape.width}`);
+  assert.ok(shape.height <= screenHeight, `height ${shape.height}`);
   assert.ok(Math.abs(shape.width / shape.height - shape.plain) < 0.01, "proportions kept");
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-phone.png` });
 });

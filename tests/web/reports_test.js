@@ -95,11 +95,20 @@ test("a damaged stored Data.ini gives the Data.ini report and stays as it was", 
 test("a picture that fails at the signal is reported over a box the menu opened", async () => {
   const { browser } = await launch();
   try {
-    const page = await openGame(browser,
-      await gameServed({ replace: { "syoubu.BMP": notAPicture } }));
-    await page.keyboard.press("Enter"); // the round runs
-    await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
-    assert.equal((await game.box(page)).title, "モード変更の確認");
+    // The menu's box has to be up before the signal, which comes 1.7 s after the start at the
+    // soonest; where the machine was slower than that, the round is played again on a new page.
+    let page;
+    for (let attempt = 1; ; ++attempt) {
+      page = await openGame(browser, await gameServed({ replace: { "syoubu.BMP": notAPicture } }));
+      await page.keyboard.press("Enter"); // the round runs
+      await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
+      const first = (await game.box(page)).title;
+      if (first === "モード変更の確認" || attempt === 5) {
+        assert.equal(first, "モード変更の確認", "the signal came before the menu's box, 5 times");
+        break;
+      }
+      await page.close();
+    }
     await page.waitForFunction(() => document.querySelectorAll(".messagebox").length === 2,
       { timeout: 15000 });
     const report = await game.box(page);

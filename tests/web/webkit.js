@@ -283,6 +283,8 @@ async function launch() {
     driver.kill();
     xvfb.kill();
   };
+  // A test ended from outside (its time limit) takes its display and driver with it.
+  process.once("exit", stopAll);
   try {
     await within(20000, "WebKitWebDriver to answer", () =>
       request(port, "GET", "/status").then((s) => s?.ready, () => false));
@@ -308,7 +310,7 @@ class Browser {
   async newPage() {
     let handle = this.unused;
     this.unused = null;
-    if (!handle) ({ handle } = await this.session.send("POST", "/window/new", { type: "tab" }));
+    if (!handle) ({ handle } = await this.session.send("POST", "/window/new", { type: "window" }));
     return new Page(this.session, handle);
   }
 
