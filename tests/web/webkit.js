@@ -98,6 +98,7 @@ class Session {
     this.port = port;
     this.id = id;
     this.current = null; // the window the driver speaks to
+    this.spare = null; // a window that no page uses
   }
 
   send(method, path, body) {
@@ -256,7 +257,13 @@ class Page {
     fs.writeFileSync(path, Buffer.from(await this.command("GET", "/screenshot"), "base64"));
   }
 
+  // The session ends with its last window, so that one is kept, blank, for the next page.
   async close() {
+    if ((await this.command("GET", "/window/handles")).length === 1) {
+      await this.goto("about:blank");
+      this.session.spare = this.handle;
+      return;
+    }
     await this.command("DELETE", "/window");
     this.session.current = null;
   }
@@ -293,7 +300,8 @@ async function launch() {
         binary: miniBrowser, args: ["--automation"] } } },
     });
     const session = new Session(port, sessionId);
-    return new Browser(session, await session.send("GET", "/window"), stopAll);
+    session.spare = await session.send("GET", "/window");
+    return new Browser(session, stopAll);
   } catch (error) {
     stopAll();
     throw error;
@@ -301,15 +309,14 @@ async function launch() {
 }
 
 class Browser {
-  constructor(session, firstWindow, stopAll) {
+  constructor(session, stopAll) {
     this.session = session;
-    this.unused = firstWindow;
     this.stopAll = stopAll;
   }
 
   async newPage() {
-    let handle = this.unused;
-    this.unused = null;
+    let handle = this.session.spare;
+    this.session.spare = null;
     if (!handle) ({ handle } = await this.session.send("POST", "/window/new", { type: "window" }));
     return new Page(this.session, handle);
   }
