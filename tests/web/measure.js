@@ -16,7 +16,7 @@ function sizes() {
   const all = fs.readdirSync(site);
   return {
     module: size(["setsuna.js", "setsuna.wasm"]),
-    page: size(["index.html", "page.js", "menu.js", "life.js", "style.css"]),
+    page: size(["index.html", "frames.js", "page.js", "menu.js", "life.js", "style.css"]),
     pictures: size(all.filter((n) => n.endsWith(".BMP"))),
     icon: size(["icon.png"]),
   };
