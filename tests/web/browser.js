@@ -118,6 +118,34 @@ const game = {
     await page.mouse.down();
   },
   release: (page) => page.mouse.up(),
+  // Where the title bar of a window (a form's name, or a selector) is taken to drag it.
+  async grip(page, form) {
+    const window = /^\w+$/.test(form) ? `[data-form="${form}"]` : form;
+    const box = await (await page.$(`${window} .caption-text`)).boundingBox();
+    return { x: box.x + 20, y: box.y + box.height / 2 };
+  },
+  // Drags the window by its title bar, with the mouse or a finger, by dx, dy.
+  async drag(page, form, dx, dy, { touch = false } = {}) {
+    const { x, y } = await game.grip(page, form);
+    if (touch) {
+      await page.touchscreen.touchStart(x, y);
+      await page.touchscreen.touchMove(x + dx / 2, y + dy / 2);
+      await page.touchscreen.touchMove(x + dx, y + dy);
+      await page.touchscreen.touchEnd();
+      return;
+    }
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + dx / 2, y + dy / 2);
+    await page.mouse.move(x + dx, y + dy);
+    await page.mouse.up();
+  },
+  // Where a window is on the page, and whether the keyboard is in it.
+  frame: (page, form) => page.$eval(`[data-form="${form}"]`, (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height,
+      z: Number(getComputedStyle(e).zIndex), keyboard: e.contains(document.activeElement) };
+  }),
   async click(page, name, form = "Form1") {
     await game.press(page, name, form);
     await game.release(page);

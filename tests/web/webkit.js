@@ -160,10 +160,13 @@ class Page {
       },
     };
     const touch = (steps) => actions("pointer", "finger", steps, { pointerType: "touch" });
+    const to = (x, y) => ({ type: "pointerMove", origin: "viewport", duration: 0,
+      x: Math.round(x), y: Math.round(y) });
     this.touchscreen = {
-      tap: (x, y) => touch([
-        { type: "pointerMove", origin: "viewport", duration: 0, x: Math.round(x), y: Math.round(y) },
-        { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }]),
+      tap: (x, y) => touch([to(x, y), { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }]),
+      touchStart: (x, y) => touch([to(x, y), { type: "pointerDown", button: 0 }]),
+      touchMove: (x, y) => touch([to(x, y)]),
+      touchEnd: () => touch([{ type: "pointerUp", button: 0 }]),
     };
   }
 

@@ -35,36 +35,37 @@ const setsunaFrames = (() => {
     arrangeMinimized();
   }
 
-  const overlaps = (a, b) => a.left < b.left + b.width && b.left < a.left + a.width &&
-    a.top < b.top + b.height && b.top < a.top + a.height;
+  const overlapArea = (a, b) =>
+    Math.max(0, Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left)) *
+    Math.max(0, Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top));
+  const overlaps = (a, b) => overlapArea(a, b) > 0;
 
-  // A new window goes to its table's place, else beside the main window, else below it, else
-  // to the first place on the page that leaves the main window's buttons free; cascaded, so that
-  // windows opened one after another do not hide each other.
-  let cascade = 0;
+  // A new window goes where it leaves the main window's buttons free and hides the least of the
+  // other windows: its table's place when that does, else beside the main window, else below
+  // it, else the first such place on the page.
   function place(element, main, wanted) {
     const size = { width: element.offsetWidth, height: element.offsetHeight };
     const room = { width: desktop().offsetWidth, height: desktop().offsetHeight };
-    const fits = (p) => p.left >= 0 && p.top >= 0 && p.left + size.width <= room.width &&
-      p.top + size.height <= room.height;
-    const shift = step * cascade;
-    cascade = (cascade + 1) % 6;
+    const others = [...desktop().querySelectorAll(".window:not(.messagebox)")]
+      .filter((w) => w !== element && w.style.visibility !== "hidden").map(rectOf);
+    const keepFree = main ? [...main.querySelectorAll(".client .button")].map(rectOf) : [];
     const candidates = wanted ? [wanted] : [];
-    let keepFree = [];
     if (main) {
       const m = rectOf(main);
-      keepFree = [...main.querySelectorAll(".client .button")].map(rectOf);
-      candidates.push({ left: m.left + m.width + gap + shift, top: m.top + shift },
-        { left: m.left + shift, top: m.top + m.height + gap + shift });
-      for (let top = gap; top + size.height <= room.height; top += step) {
-        for (let left = gap; left + size.width <= room.width; left += step) {
-          candidates.push({ left, top });
-        }
+      candidates.push({ left: m.left + m.width + gap, top: m.top },
+        { left: m.left, top: m.top + m.height + gap });
+    }
+    for (let top = gap; top + size.height <= room.height; top += step) {
+      for (let left = gap; left + size.width <= room.width; left += step) {
+        candidates.push({ left, top });
       }
     }
-    const free = (p) => !keepFree.some((b) => overlaps(b, { ...p, ...size }));
-    const chosen = candidates.find((p) => fits(p) && free(p)) ||
-      wanted || { left: gap + 40 + shift, top: gap + 40 + shift };
+    const hidden = (p) => others.reduce((sum, o) => sum + overlapArea(o, { ...p, ...size }), 0);
+    const usable = candidates.filter((p) => p.left >= 0 && p.top >= 0 &&
+      p.left + size.width <= room.width && p.top + size.height <= room.height &&
+      !keepFree.some((b) => overlaps(b, { ...p, ...size })));
+    const chosen = usable.reduce((best, p) => (hidden(p) < hidden(best) ? p : best), usable[0]) ||
+      wanted || { left: gap, top: gap };
     moveTo(element, chosen.left, chosen.top);
   }
 

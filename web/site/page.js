@@ -192,9 +192,9 @@ const setsunaPage = (() => {
     windows.set(handle, record);
     if (main) mainHandle = handle;
     element.addEventListener("keydown", (e) => windowKey(record, handle, e));
-    // A click on a window's face leaves the keyboard on its button, as on the desktop.
+    // A click on a window's face or frame leaves the keyboard on its button, as on the desktop.
     element.addEventListener("mousedown", (e) => {
-      if (!e.target.closest("button, .menu-item")) e.preventDefault();
+      if (!e.target.closest("button:not(.caption-button), .menu-item")) e.preventDefault();
     });
     // A press anywhere on a window turns the player to it, as on the desktop.
     element.addEventListener("pointerdown", (e) => {
