@@ -163,6 +163,16 @@ Wake Session::nextWake() const {
     return next;
 }
 
+Wake Session::signalDue() const {
+    const DuelRecord& rec = game_.rec;
+    const Wake next = nextWake();
+    const int signalTime = rec.seri ? rec.randamu2 : rec.randamu;
+    if (!next || rec.kaundai > signalTime) {
+        return std::nullopt;
+    }
+    return *next + tickPeriod * (10 * (signalTime - rec.kaundai) - rec.kaunta);
+}
+
 // A tick step may switch its clock off or end the program; the loop stops at once when it does.
 void Session::catchUp(Instant now) {
     if (now > game_.now) {

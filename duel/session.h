@@ -61,6 +61,10 @@ class Session {
     bool stepInProgress() const { return depth_ > 0; }
 
     Wake nextWake() const;
+    // The instant the running round's signal first shows: the first tick that finds the big
+    // count at the signal time. None when no round is waiting for its signal. For tests that
+    // move the clock to the signal instead of racing it.
+    Wake signalDue() const;
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     // Called after every wake-up that found a clock on.

@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "duel/test_clock.h"
 #include "stats/ini.h"
 #include "ui/form1.h"
 #include "ui/look.h"
@@ -7,6 +8,8 @@
 #include "ui/system_end.h"
 
 #include <QFile>
+#include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 namespace ui {
@@ -28,6 +31,16 @@ std::string programPath() {
         }
         path.resize(path.size() * 2);
     }
+}
+
+// The system's steady clock, or the still clock of a test that SETSUNA_TEST_CLOCK names
+// (duel/test_clock.h): this program's tests only need it to stand before the signal.
+SteadyNow gameClock() {
+    const char* file = std::getenv("SETSUNA_TEST_CLOCK");
+    if (file == nullptr || *file == '\0') {
+        return steadyNow();
+    }
+    return [clock = std::make_shared<duel::TestClock>(file)] { return clock->now(); };
 }
 
 } // namespace
@@ -52,7 +65,7 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     if (!copy.mayRun()) {
         return 0;
     }
-    Form1 form(folder);
+    Form1 form(folder, gameClock());
     copy.answerLaterCopies(form);
     endOnSystemRequest(form);
     const CloseOnDisplayLoss displayLoss([&form, &copy] {

@@ -46,10 +46,10 @@ void Form1::start() {
     create(singleCopy_.windowClass(), buildMenuBar(forms::menuBar));
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
     actOnPressDown(button(duel::Button::cmdKiru),
-                   [this](duel::Instant at) { wake_->arm(session_.strikePressed(at)); });
+                   [this](duel::Instant at) { arm(session_.strikePressed(at)); });
     picture_ = builtInPicture();
     session_.load(programFolder_);
-    wake_->arm(session_.nextWake());
+    arm(session_.nextWake());
     open();
 }
 
@@ -106,7 +106,7 @@ HBITMAP Form1::pictureOf(const forms::Control&) const {
 void Form1::clicked(const forms::Control& clicked) {
     // "見切ったぁ！" has already acted when it went down.
     if (clicked.name == "cmdStart") {
-        wake_->arm(session_.startClicked(steadyNow()));
+        arm(session_.startClicked(steadyNow()));
     }
 }
 
@@ -118,11 +118,11 @@ void Form1::closeRequested() {
 LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case wakeMessage:
-        wake_->arm(session_.woken(steadyNow()));
+        arm(session_.woken(steadyNow()));
         return 0;
     case WM_COMMAND:
         if (const auto command = menuCommand(LOWORD(wParam))) {
-            wake_->arm(session_.command(*command));
+            arm(session_.command(*command));
             return 0;
         }
         break;
@@ -146,8 +146,13 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Form1::closeGame(duel::CloseBy by) {
     session_.closeRequested(by);
-    wake_->arm(std::nullopt);
+    arm(std::nullopt);
     singleCopy_.release();
+}
+
+void Form1::arm(duel::Wake at) {
+    wake_->arm(at);
+    traceSignalDue(session_.signalDue());
 }
 
 HWND Form1::button(duel::Button which) const {

@@ -43,6 +43,8 @@ class Form1 final : public FormWindow, public duel::FrontEnd {
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void closeGame(duel::CloseBy by);
+    // Arms the wake-up at the core's answer, and tells a test's clock when the signal is due.
+    void arm(duel::Wake at);
     HWND button(duel::Button button) const;
 
     duel::Session session_;

@@ -85,6 +85,45 @@ TEST(session, a_clash_round_counts_from_the_strike_that_began_it) {
     EXPECT_EQ(f.ui.boxTitles(), std::vector<std::string>{"勝利！"});
 }
 
+// The instant a test moves its clock to: the signal picture first shows on the tick due then,
+// and not one tick before.
+TEST(session, the_signal_falls_due_on_the_first_tick_of_its_big_count) {
+    const struct {
+        std::int16_t signalTime;
+        double wokenAt; // a wake-up before the question; < 0 for none
+        double due;     // in ticks from the start
+    } rows[] = {{3, -1, 31}, {8, -1, 81}, {3, 12.5, 31}, {5, 30.0, 51}, {3, 30.0, 31}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.signalTime << " woken at " << row.wokenAt);
+        GameFixture f;
+        f.random.signalTimes = {row.signalTime};
+        f.session.startClicked(t0);
+        if (row.wokenAt >= 0) {
+            f.session.woken(atTick(row.wokenAt));
+        }
+        EXPECT_EQ(f.session.signalDue(), atTick(row.due));
+        f.session.woken(atTick(row.due) - 1ns);
+        EXPECT_EQ(f.ui.lastPicture(), "hajime.BMP");
+        f.session.woken(atTick(row.due));
+        EXPECT_EQ(f.ui.lastPicture(), "syoubu.BMP");
+    }
+}
+
+TEST(session, no_signal_is_due_between_rounds_past_the_signal_or_before_a_clash_starts) {
+    GameFixture f;
+    EXPECT_FALSE(f.session.signalDue());
+    f.random.signalTimes = {3, 4};
+    f.session.startClicked(t0);
+    f.session.woken(atTick(40));
+    EXPECT_FALSE(f.session.signalDue()) << "the big count has passed the signal time";
+    GameFixture clash;
+    clash.random.signalTimes = {3, 4};
+    clash.session.startClicked(t0);
+    const Instant strike = atTick(38.5);
+    clash.session.strikePressed(strike);
+    EXPECT_EQ(clash.session.signalDue(), strike + 41 * duel::tickPeriod);
+}
+
 // Unlike games that pause on every dialog, a round goes on while a box from the menu is open.
 TEST(session, wake_ups_during_a_box_opened_from_the_menu_keep_the_round_running) {
     GameFixture f;

@@ -269,19 +269,14 @@ void QtPlayer::menu(const std::string& entry) {
     }
 }
 
-// The instant the running round's signal first shows follows from its counts: the first tick
-// that finds the big count at the signal time. The clock moves there at once, and the window's
-// own timer has to deliver the wake-up.
+// The clock moves at once to half a tick past the signal, and the window's own timer has to
+// deliver the wake-up.
 void QtPlayer::moveToTheSignal() {
-    const duel::Session& session = form_->session();
-    const duel::DuelRecord& rec = session.game().rec;
-    const duel::Wake next = session.nextWake();
-    const int signalTime = rec.seri ? rec.randamu2 : rec.randamu;
-    if (!next || rec.kaundai > signalTime) {
+    const duel::Wake due = form_->session().signalDue();
+    if (!due) {
         return fail("no round is waiting for its signal");
     }
-    const auto ticks = 10 * (signalTime - rec.kaundai) - rec.kaunta;
-    now_ = std::max(now_, *next + duel::tickPeriod * ticks + duel::tickPeriod / 2);
+    now_ = std::max(now_, *due + duel::tickPeriod / 2);
     awaitedWake_ = now_;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/play/win32/game_player.h"
 
 #include "duel/picture_files.h"
+#include "duel/round_clock.h"
 #include "forms/label_lines.h"
 #include "forms/main_form.h"
 #include "tests/play/game_folder.h"
@@ -35,12 +36,10 @@ std::string linesShown(const forms::Form& form, const std::string& control,
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// How long an expected step may take to come true under Wine, and the signal after "勝負！"
-// (1.7 to 4.5 s).
-constexpr auto stepLimit = 10s;
-constexpr auto signalLimit = 10s;
-// How long a menu may take to open after its key.
-constexpr auto menuLimit = 2s;
+// How long an expected step may take to come true under Wine: a limit that only a hang reaches.
+constexpr auto stepLimit = 60s;
+// How long a menu may take to open after its key before Alt and the mnemonic are typed again.
+constexpr auto menuLimit = 10s;
 constexpr DWORD pollMs = 5;
 // How long a window must have stayed put before the player acts on it.
 constexpr auto settleTime = 300ms;
@@ -68,7 +67,8 @@ DWORD processOf(HWND window) {
 } // namespace
 
 GamePlayer::GamePlayer(const Scenario& scenario, const Files& files)
-    : scenario_(scenario), files_(files), folder_(files.workFolder / scenario.name) {}
+    : scenario_(scenario), files_(files), folder_(files.workFolder / scenario.name),
+      clock_(files.workFolder / (scenario.name + ".clock")) {}
 
 GamePlayer::~GamePlayer() {
     if (game_.hProcess == nullptr) {
@@ -128,6 +128,9 @@ void GamePlayer::prepareFolder() {
 // Started from another folder, the game must find its files beside itself.
 std::optional<std::string> GamePlayer::start() {
     std::wstring command = L"\"" + (folder_ / "setsuna.exe").wstring() + L"\"";
+    // The clock stands far from 0, as the system's steady clock does.
+    clock_.set(std::chrono::hours(1));
+    SetEnvironmentVariableW(L"SETSUNA_TEST_CLOCK", clock_.file().c_str());
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -283,8 +286,19 @@ bool GamePlayer::inMenuMode() const {
     return GetGUIThreadInfo(game_.dwThreadId, &thread) && (thread.flags & GUI_INMENUMODE) != 0;
 }
 
+// The game's clock stands still until the driver moves it: to half a tick past the instant the
+// game says the round's signal falls due. A press then comes within the enemy's time however
+// long this driver or the game takes to act, as a player's quick press would.
 std::optional<std::string> GamePlayer::waitForSignal() {
-    const auto deadline = Clock::now() + signalLimit;
+    const auto deadline = Clock::now() + stepLimit;
+    std::optional<duel::Instant> due;
+    while (!(due = clock_.signalDue()) || *due <= clock_.now()) {
+        if (Clock::now() > deadline) {
+            return "the game named no instant for a signal still to come";
+        }
+        Sleep(pollMs);
+    }
+    clock_.set(*due + duel::tickPeriod / 2);
     while (Clock::now() < deadline) {
         if (const auto area = pictureArea()) {
             const Pixels shown = pixelsOnScreen(*area);
@@ -292,9 +306,10 @@ std::optional<std::string> GamePlayer::waitForSignal() {
                 return std::nullopt;
             }
         }
-        Sleep(1);
+        Sleep(pollMs);
     }
-    return "no signal within 10 s";
+    return "no signal picture within " + std::to_string(stepLimit.count()) +
+           " s of moving the clock to it";
 }
 
 // As a window manager gives it, the game's window on top takes the keyboard; a key counts once

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duel/test_clock.h"
 #include "tests/play/script.h"
 #include "tests/play/win32/screen.h"
 
@@ -23,7 +24,8 @@ struct Files {
 
 // Plays a scenario against the real setsuna.exe, started in a game folder of its own, as a
 // player at the keyboard and mouse would: input through the system's queue, everything checked
-// by what the game's windows show. Time runs on the real clock.
+// by what the game's windows show. The game's clock is the driver's (duel::TestClock): it stands
+// still but when the driver moves it to the signal, so presses never race the machine.
 class GamePlayer {
   public:
     GamePlayer(const Scenario& scenario, const Files& files);
@@ -63,6 +65,7 @@ class GamePlayer {
     const Scenario& scenario_;
     const Files& files_;
     std::filesystem::path folder_;
+    duel::TestClock clock_;
     std::string dataIniBefore_;
     PROCESS_INFORMATION game_{};
     HWND answered_ = nullptr;

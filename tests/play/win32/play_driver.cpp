@@ -6,8 +6,9 @@
 #include <windows.h>
 
 // Plays every scenario of the play script against the real setsuna.exe, one game folder and one
-// game each, and prints how each went. The scenarios that need a clock the driver moves are
-// left to the drivers that have one.
+// game each, and prints how each went. The runs of many wins and the stall are left to the
+// in-process driver: played through windows a long run takes minutes, and no program outside
+// the game can stall its thread.
 // Usage: play_driver PROGRAM_FOLDER STARTING_DATA_INI BUILT_IN_PICTURE WORK_FOLDER SCREENSHOTS
 //        [SCENARIO]
 // A scenario's name plays that one alone.
@@ -26,7 +27,7 @@ int wmain(int argc, wchar_t** argv) {
             continue;
         }
         if (scenario.movableTimeOnly) {
-            std::printf("left out (needs a clock the driver moves): %s\n", scenario.name.c_str());
+            std::printf("left out (a long run or a stall): %s\n", scenario.name.c_str());
             continue;
         }
         const std::optional<std::string> failure = play::GamePlayer(scenario, files).play();
