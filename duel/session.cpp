@@ -43,7 +43,7 @@ class Nesting {
 Session::Session(FrontEnd& ui) : Session(ui, clockRandom_) {}
 
 Session::Session(FrontEnd& ui, RandomSource& random)
-    : window_(ui), game_{{}, counters_, window_, random} {}
+    : window_(ui, [this] { programEnds(); }), game_{{}, counters_, window_, random} {}
 
 template <class Step> Wake Session::step(Step run) {
     {
@@ -52,6 +52,9 @@ template <class Step> Wake Session::step(Step run) {
     }
     if (depth_ == 0 && window_.ending()) {
         endForSystem();
+    }
+    if (!closed_) {
+        statistics_.keepCurrent(game_);
     }
     return answered();
 }
@@ -131,6 +134,12 @@ void Session::systemEnds() {
 void Session::endForSystem() {
     close(CloseBy::system);
     window_.endProgram(0);
+}
+
+void Session::programEnds() {
+    if (!closed_) {
+        statistics_.putBack(game_);
+    }
 }
 
 void Session::close(CloseBy by) {

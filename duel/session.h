@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace duel {
 
@@ -36,6 +37,14 @@ class Session {
     explicit Session(FrontEnd& ui);
     // Draws the signal times from random instead, as tests do.
     Session(FrontEnd& ui, RandomSource& random);
+
+    // For a front end whose end may leave no time for a save (the page, which a tab's close ends
+    // at once): after every step the file holds what a close would save then, each write made
+    // to last by commit, whose failure is the save's. An end without a save ("終了(&Q)", a
+    // fatal report) puts back the file the load found.
+    void storeEveryPlay(Statistics::Commit commit) {
+        statistics_.storeEveryPlay(std::move(commit));
+    }
 
     // The window's load: the start-up with the statistics load. programFolder ends with a
     // separator.
@@ -75,6 +84,8 @@ class Session {
     template <class Step> Wake step(Step run);
     void runCommand(forms::Command command);
     void close(CloseBy by);
+    // A rule ends the program; without the close's save, the file goes back to what the load found.
+    void programEnds();
     [[noreturn]] void endForSystem();
     void catchUp(Instant now);
     // Every step ends with the keyboard on the button that can act.

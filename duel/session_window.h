@@ -2,6 +2,9 @@
 
 #include "duel/front_end.h"
 
+#include <functional>
+#include <utility>
+
 namespace duel {
 
 // The window as a session's rules see it: the front end itself, except once the system ends the
@@ -10,7 +13,9 @@ namespace duel {
 // the end came gives that answer too, whatever closed it. So no rule decides this for itself.
 class SessionWindow final : public FrontEnd {
   public:
-    explicit SessionWindow(FrontEnd& shown) : shown_(shown) {}
+    // atEnd runs first whenever a rule ends the program.
+    SessionWindow(FrontEnd& shown, std::function<void()> atEnd)
+        : shown_(shown), atEnd_(std::move(atEnd)) {}
 
     // The system ends the game: the boxes from now on, and those open now, answer unchanged.
     void systemEnds() { ending_ = true; }
@@ -29,10 +34,14 @@ class SessionWindow final : public FrontEnd {
     void closeBlockingWindows() override { shown_.closeBlockingWindows(); }
 
   protected:
-    void quit(int exitCode) override { shown_.endProgram(exitCode); }
+    void quit(int exitCode) override {
+        atEnd_();
+        shown_.endProgram(exitCode);
+    }
 
   private:
     FrontEnd& shown_;
+    std::function<void()> atEnd_;
     bool ending_ = false;
 };
 

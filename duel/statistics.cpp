@@ -2,7 +2,6 @@
 
 #include "duel/display.h"
 #include "duel/int16.h"
-#include "stats/store.h"
 
 #include <iterator>
 #include <string>
@@ -39,6 +38,25 @@ std::string failedSaveText(stats::SaveResult result) {
            "す。";
 }
 
+// What a save writes now: each counter's slot text, the times played with this run counted.
+stats::StoredTexts closingTexts(const Game& game) {
+    stats::StoredTexts texts;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        const stats::StoredCounter& counter = stats::storedCounters[i];
+        texts[i] = counter.slot == Slot::lblAsondakazu ? decimal(plusOne(game.ini.asondakazu))
+                                                       : game.shown[counter.slot];
+    }
+    return texts;
+}
+
+stats::StoredTexts decimalTexts(const stats::Counters& counters) {
+    stats::StoredTexts texts;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        texts[i] = decimal(stats::storedCounters[i].of(counters));
+    }
+    return texts;
+}
+
 } // namespace
 
 void Statistics::load(Game& game) {
@@ -53,6 +71,7 @@ void Statistics::load(Game& game) {
         counter.of(game.ini) = counter.of(*stored);
     }
     showStoredCounters(game);
+    found_ = *stored;
     loaded_ = true;
 }
 
@@ -60,25 +79,51 @@ void Statistics::save(Game& game, CloseBy by) {
     if (!loaded_) {
         return;
     }
+    const stats::StoredTexts texts = closingTexts(game);
     setAsondakazu(game, plusOne(game.ini.asondakazu));
-    stats::StoredTexts texts;
-    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
-        texts[i] = game.shown[stats::storedCounters[i].slot];
-    }
     // One replacement for all thirteen: a save cut short leaves the whole old file. The player
     // is told when it fails and may mend the cause and try again; Yes and No, so that no
     // Escape throws the session's plays away by chance. The system's end cannot wait for an
     // answer.
     for (;;) {
-        const stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, texts);
+        const stats::SaveResult result = write(game, texts);
         if (result == stats::SaveResult::saved || by == CloseBy::system) {
             return;
         }
         game.rec.ret = game.ui.messageBox(failedSaveText(result), "エラー", BoxButtons::yesNo);
         if (game.rec.ret != answer::yes) {
+            putBack(game);
             return;
         }
     }
+}
+
+void Statistics::keepCurrent(Game& game) {
+    if (!loaded_ || !commit_) {
+        return;
+    }
+    const stats::StoredTexts texts = closingTexts(game);
+    if (texts != written_) {
+        write(game, texts);
+    }
+}
+
+void Statistics::putBack(Game& game) {
+    if (changed_) {
+        write(game, decimalTexts(found_));
+    }
+}
+
+stats::SaveResult Statistics::write(Game& game, const stats::StoredTexts& texts) {
+    stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, texts);
+    changed_ = changed_ || result == stats::SaveResult::saved;
+    if (result == stats::SaveResult::saved && commit_) {
+        result = commit_();
+    }
+    if (result == stats::SaveResult::saved) {
+        written_ = texts;
+    }
+    return result;
 }
 
 void Statistics::erase(Game& game) {

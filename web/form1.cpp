@@ -27,8 +27,11 @@ int waitMilliseconds(duel::Instant left) {
 
 } // namespace
 
+// A tab's close ends the page with no time left to save: the stored file is kept current.
 Form1::Form1(std::string programFolder)
-    : session_(*this), programFolder_(std::move(programFolder)) {}
+    : session_(*this), programFolder_(std::move(programFolder)) {
+    session_.storeEveryPlay(keepStoredFiles);
+}
 
 void Form1::play() {
     build();
@@ -218,11 +221,9 @@ void Form1::closeBlockingWindows() {
     page::closeBlocking();
 }
 
-// Every end, with a save or without one, leaves the storage written out before the page says the
-// game has ended. The save's own fsync already writes the stored folder out (emscripten syncs
-// IDBFS there under Asyncify); the sync here keeps that true whatever the file layer does.
+// Every write of the stored file is in the browser's storage before the step that made it ends,
+// so the end has nothing left to write.
 void Form1::quit(int) {
-    keepStoredFiles();
     page::showEnded(endedText);
     page::halt();
 }

@@ -84,10 +84,10 @@ EM_JS(void, js_show_ended, (const char* message), {
 });
 EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
 EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
-EM_ASYNC_JS(void, js_mount_storage, (const char* folder), {
-    await setsunaPage.mountStorage(FS, IDBFS, UTF8ToString(folder));
+EM_ASYNC_JS(int, js_mount_storage, (const char* folder), {
+    return await setsunaPage.mountStorage(FS, MEMFS, UTF8ToString(folder));
 });
-EM_ASYNC_JS(void, js_sync_storage, (), { await setsunaPage.syncStorage(FS); });
+EM_ASYNC_JS(int, js_sync_storage, (), { return await setsunaPage.syncStorage(); });
 EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names), {
     await setsunaPage.fetchPictures(FS, UTF8ToString(folder), UTF8ToString(names).split("\n"));
 });
@@ -264,12 +264,12 @@ void attach() {
     js_attach();
 }
 
-void mountStorage(const std::string& folder) {
-    js_mount_storage(folder.c_str());
+bool mountStorage(const std::string& folder) {
+    return js_mount_storage(folder.c_str()) != 0;
 }
 
-void syncStorage() {
-    js_sync_storage();
+SyncResult syncStorage() {
+    return static_cast<SyncResult>(js_sync_storage());
 }
 
 void fetchPictures(const std::string& folder) {

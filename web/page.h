@@ -69,10 +69,13 @@ void showEnded(std::string_view message);
 // Gives the page the module's file system, for the export and import of Data.ini.
 void attach();
 
-// The folder is kept in the browser's storage; its stored content is in place on return.
-void mountStorage(const std::string& folder);
-// Writes the folder's changes to the browser's storage; they are kept once this returns.
-void syncStorage();
+// The folder is kept in the browser's storage; its stored content is in place on return. False
+// when the storage could not be read: the folder is then empty.
+bool mountStorage(const std::string& folder);
+enum class SyncResult { kept, full, failed };
+// Writes the folder's files to the browser's storage and reads them back; kept only when they
+// came back as written. A storage that does not answer within seconds has failed.
+SyncResult syncStorage();
 // The pictures that the site serves, into the program folder.
 void fetchPictures(const std::string& folder);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside

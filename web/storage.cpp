@@ -17,9 +17,9 @@ constexpr const char* startingDataIni = "/art/Data.ini";
 
 void prepareProgramFolder(const std::string& folder) {
     const std::string store = folder + storeFolder;
-    page::mountStorage(store);
+    const bool read = page::mountStorage(store);
     std::error_code error;
-    if (!std::filesystem::exists(store + "Data.ini", error)) {
+    if (read && !std::filesystem::exists(store + "Data.ini", error)) {
         std::filesystem::copy_file(startingDataIni, store + "Data.ini", error);
         keepStoredFiles();
     }
@@ -28,8 +28,16 @@ void prepareProgramFolder(const std::string& folder) {
     page::fetchPictures(folder);
 }
 
-void keepStoredFiles() {
-    page::syncStorage();
+stats::SaveResult keepStoredFiles() {
+    switch (page::syncStorage()) {
+    case page::SyncResult::kept:
+        return stats::SaveResult::saved;
+    case page::SyncResult::full:
+        return stats::SaveResult::noSpace;
+    case page::SyncResult::failed:
+        break;
+    }
+    return stats::SaveResult::other;
 }
 
 } // namespace web

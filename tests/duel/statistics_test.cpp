@@ -1,5 +1,3 @@
-#include "duel/press.h"
-#include "duel/round.h"
 #include "duel/session.h"
 #include "stats/ini.h"
 #include "tests/support/fake_front_end.h"
@@ -7,6 +5,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using duel::Slot;
@@ -15,6 +14,9 @@ using testing_support::FixedRandom;
 using testing_support::ProgramEnded;
 
 namespace {
+
+using namespace std::chrono_literals;
+constexpr duel::Instant t0 = 5ms;
 
 std::string dataIni(const std::vector<std::string>& values) {
     const char* keys[] = {"saikouti",     "asondakazu",   "jyuukazu",   "nijyuukazu",
@@ -184,8 +186,8 @@ TEST(statistics, play_reaches_the_file_only_at_the_close) {
     f.folder.write("Data.ini", dataIni(stored));
     f.start();
     f.random.signalTimes = {3, 3};
-    duel::startRound(f.game);
-    duel::press(f.game); // a false start
+    f.session.startClicked(t0);
+    f.session.strikePressed(t0 + 1ms); // a false start
     EXPECT_EQ(f.folder.read("Data.ini"), dataIni(stored));
     f.session.closeRequested();
     std::vector<std::string> expected = stored;
@@ -247,6 +249,118 @@ TEST(statistics, times_played_stops_at_the_16_bit_limit) {
     f.start();
     f.session.closeRequested();
     EXPECT_EQ(f.folder.read("Data.ini"), dataIni(full));
+}
+
+// The page's storage: the file always holds what a close would save at that moment, each write
+// followed by the platform's commit.
+struct StoredEveryPlay : StoreFixture {
+    int commits = 0;
+    stats::SaveResult commitGives = stats::SaveResult::saved;
+
+    StoredEveryPlay() {
+        folder.write("Data.ini", dataIni(stored));
+        session.storeEveryPlay([this] {
+            ++commits;
+            return commitGives;
+        });
+    }
+    std::string file() const { return folder.read("Data.ini"); }
+    void falseStart() {
+        session.startClicked(t0);
+        session.strikePressed(t0 + 1ms);
+    }
+    template <class Call> int endedBy(Call call) {
+        try {
+            call();
+        } catch (const ProgramEnded& ended) {
+            return ended.exitCode;
+        }
+        ADD_FAILURE() << "the program did not end";
+        return -1;
+    }
+};
+
+std::vector<std::string> with(std::vector<std::string> values,
+                              std::initializer_list<std::pair<std::size_t, const char*>> changes) {
+    for (const auto& [index, value] : changes) {
+        values[index] = value;
+    }
+    return values;
+}
+
+TEST(statistics, stored_every_play_the_file_is_what_a_close_would_save_at_each_moment) {
+    StoredEveryPlay f;
+    f.start();
+    EXPECT_EQ(f.file(), dataIni(with(stored, {{1, "8"}})));
+    EXPECT_EQ(f.ui.text(Slot::lblAsondakazu), "7"); // the window counts the play at the close
+    f.session.woken(t0);
+    EXPECT_EQ(f.commits, 1) << "a step that changed no counter writes nothing";
+    f.falseStart();
+    EXPECT_EQ(f.file(), dataIni(with(stored, {{1, "8"}, {12, "13"}})));
+    f.ui.answers = {duel::answer::yes};
+    f.session.command(forms::Command::erase);
+    const std::string erased = dataIni(with(std::vector<std::string>(13, "0"), {{1, "1"}}));
+    EXPECT_EQ(f.file(), erased);
+    const int commitsBeforeClose = f.commits;
+    f.session.closeRequested();
+    EXPECT_EQ(f.file(), erased);
+    EXPECT_EQ(f.commits, commitsBeforeClose + 1);
+}
+
+TEST(statistics, stored_every_play_an_end_without_a_save_puts_back_the_file_the_load_found) {
+    struct EndCase {
+        const char* what;
+        std::function<void(StoredEveryPlay&)> end;
+        int exitCode;
+    };
+    const EndCase cases[] = {
+        {"終了(&Q)", [](StoredEveryPlay& f) { f.session.command(forms::Command::end); }, 0},
+        {"the signal picture missing",
+         [](StoredEveryPlay& f) {
+             f.ui.brokenFiles["syoubu.BMP"] = duel::PictureShow::missing;
+             f.session.startClicked(t0);
+             f.session.woken(t0 + 60 * duel::tickPeriod);
+         },
+         1},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredEveryPlay f;
+        f.start();
+        f.falseStart();
+        EXPECT_EQ(f.endedBy([&] { c.end(f); }), c.exitCode);
+        EXPECT_EQ(f.file(), dataIni(stored));
+    }
+}
+
+// The play's own writes fail quietly and leave the retry to the next one; the close says so, and
+// its No puts back the file the load found, as the desktop's No leaves it.
+TEST(statistics, stored_every_play_a_failed_commit_is_the_saves_failure) {
+    const std::pair<std::int16_t, std::vector<std::string>> answers[] = {
+        {duel::answer::yes, with(stored, {{1, "8"}, {12, "13"}})},
+        {duel::answer::no, stored},
+    };
+    for (const auto& [answer, kept] : answers) {
+        SCOPED_TRACE(answer);
+        StoredEveryPlay f;
+        f.start();
+        f.commitGives = stats::SaveResult::noSpace;
+        f.falseStart();
+        EXPECT_EQ(f.ui.boxTitles(), (std::vector<std::string>{"ふらいんぐ！"}));
+        f.ui.answers = {answer};
+        f.ui.whileBoxOpen = [&] { f.commitGives = stats::SaveResult::saved; };
+        f.session.closeRequested();
+        ASSERT_EQ(f.ui.boxes.size(), 2u);
+        EXPECT_EQ(f.ui.boxes[1].text,
+                  "データをData.iniファイルに書きこめませんでした。\n"
+                  "ディスクの空きが足りません。\n\n"
+                  "もう一度書きこみますか？\n"
+                  "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
+        EXPECT_EQ(f.file(), dataIni(kept));
+        const int commits = f.commits;
+        f.session.woken(t0 + 1s);
+        EXPECT_EQ(f.commits, commits) << "nothing is written after the close";
+    }
 }
 
 } // namespace

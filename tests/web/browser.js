@@ -173,6 +173,29 @@ const game = {
   },
   drawn: (page) => page.evaluate(() => setsunaPage.trace.pictures.length),
   notice: (page) => page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent)),
+  // A round started and struck at once: the false start's box, answered.
+  async falseStart(page) {
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.activeElement?.dataset.name === "cmdKiru");
+    await page.keyboard.press("Enter");
+    await game.box(page);
+    await game.answer(page, "Enter");
+  },
+  // A round struck on its signal; the title of the box that followed, answered.
+  async win(page) {
+    const before = await game.drawn(page);
+    await page.keyboard.press("Enter");
+    await game.signal(page, before);
+    await page.keyboard.press("Enter");
+    const box = await game.box(page);
+    await game.answer(page, "Enter");
+    return box.title;
+  },
+  // The close box of the main window: the save, then the page says the game has ended.
+  async close(page) {
+    await game.click(page, "caption-close");
+    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+  },
   async menu(page, ...keys) {
     await page.keyboard.down("Alt");
     await page.keyboard.press("m");
@@ -195,9 +218,14 @@ function storedDataIni(page) {
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
+      // Closed at once, so that it never holds up a clearing of the storage.
       const db = open.result;
-      if (!db.objectStoreNames.contains("FILE_DATA")) return resolve("");
+      if (!db.objectStoreNames.contains("FILE_DATA")) {
+        db.close();
+        return resolve("");
+      }
       const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(key);
+      db.close();
       get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
       get.onerror = () => reject(get.error);
     };
@@ -210,6 +238,7 @@ function plantDataIni(page, text) {
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
       const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      open.result.close();
       const put = store.put({ timestamp: new Date(), mode: 0o100644,
         contents: new TextEncoder().encode(text) }, key);
       put.onsuccess = () => resolve();

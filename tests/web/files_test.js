@@ -116,3 +116,21 @@ test("a second tab says the game is played elsewhere, writes nothing, and plays 
     assert.equal(await game.notice(second), "");
     await second.close();
   });
+
+// A tab hidden while it waited heard of it before its game existed: that must not end the game
+// it starts at its turn, nor count a play nobody made.
+test("a tab hidden while it waited plays once it has its turn, counting its one play", async () => {
+  const first = await openGame(browser, url);
+  const second = await openGame(browser, url);
+  assert.match(await game.notice(second), /別のタブで遊ばれています/);
+  await first.bringToFront(); // the waiting tab is hidden
+  await first.waitForFunction(() => !document.getElementById("notice").hidden);
+  const played = Number(/asondakazu=(\d+)/.exec(await storedDataIni(first))[1]);
+  await first.close();
+  await second.bringToFront();
+  await second.waitForSelector('[data-form="Form1"] [data-name="cmdStart"]', { visible: true });
+  await game.falseStart(second);
+  assert.equal(await game.notice(second), "");
+  assert.match(await storedDataIni(second), new RegExp(`asondakazu=${played + 1}\r\n`));
+  await second.close();
+});

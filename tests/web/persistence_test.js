@@ -37,20 +37,6 @@ async function stored(page) {
   return values;
 }
 
-async function falseStart(page) {
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.activeElement?.dataset.name === "cmdKiru");
-  await page.keyboard.press("Enter");
-  await game.box(page);
-  await game.answer(page, "Enter");
-}
-
-// The close box of the main window: the save, then the page says the game has ended.
-async function closeGame(page) {
-  await game.click(page, "caption-close");
-  await page.waitForFunction(() => !document.getElementById("notice").hidden);
-}
-
 // A browser on the kept profile, closed however the steps end.
 async function withBrowser(options, steps) {
   const { browser } = await launch({ profile, ...options });
@@ -81,34 +67,34 @@ test("a session's save comes back after a reload and after a browser restart",
     await withBrowser({}, async (browser) => {
       const page = await openGame(browser, url);
       assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
-      await falseStart(page);
-      await closeGame(page);
+      await game.falseStart(page);
+      await game.close(page);
       assert.match(await game.notice(page), /終了しました/);
       await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
 
       await page.reload();
       await started(page);
       assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
-      await closeGame(page);
+      await game.close(page);
     });
     await withBrowser({}, async (browser) => {
       const page = await openGame(browser, url);
       assert.deepEqual(await stored(page), { played: "2", falseStarts: "1", best: "0" });
-      await closeGame(page);
+      await game.close(page);
     });
   });
 
 test("a browser killed right after the save keeps it", { skip: noKeptProfile }, async () => {
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url);
-    await falseStart(page);
-    await closeGame(page);
+    await game.falseStart(page);
+    await game.close(page);
     await killed(browser);
   });
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url);
     assert.deepEqual(await stored(page), { played: "4", falseStarts: "2", best: "0" });
-    await closeGame(page);
+    await game.close(page);
   });
 });
 
@@ -130,6 +116,6 @@ test("a page hidden during a round saves, stops the round and offers a new start
     await started(page);
     // The hidden session counted its play: the save ran when the page was hidden.
     assert.deepEqual(await stored(page), { played: "6", falseStarts: "2", best: "0" });
-    await closeGame(page);
+    await game.close(page);
   });
 });

@@ -5,6 +5,7 @@
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
 const { serve, urlOf, launch, openGame, game, storedDataIni } = require("./browser.js");
+const { startingDataIni } = require("./stored_file.js");
 
 const site = process.argv[2];
 let server, browser, page;
@@ -117,10 +118,12 @@ test("the erase's Yes/No box has no Escape answer and takes its mnemonics", asyn
   await game.waitText(page, "lblMax", "2");
 });
 
+// The session's plays were stored as they came; the end without a save puts back the file the
+// start found, the starting one on this fresh profile.
 test("終了(Q) ends the game without its save and offers a new start", async () => {
-  const stored = await storedDataIni(page);
+  assert.match(await storedDataIni(page), /asondakazu=1\r\n/);
   await game.menu(page, "q");
   await page.waitForFunction(() => !document.getElementById("notice").hidden);
   assert.equal(await page.$('[data-form="Form1"]'), null);
-  assert.equal(await storedDataIni(page), stored);
+  assert.equal(await storedDataIni(page), startingDataIni);
 });

@@ -3,13 +3,11 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const fs = require("fs");
-const path = require("path");
 const { test, after } = require("node:test");
 const { serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni } = require("./browser.js");
+const { startingDataIni } = require("./stored_file.js");
 
 const site = process.argv[2];
-const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
 const servers = [];
 

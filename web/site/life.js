@@ -5,9 +5,11 @@
 
 (() => {
   const page = setsunaPage;
+  let running = false; // from the module's start to the end of its game
 
   // The end of the game: every window gone, a note in their place with a way to start again.
   function showEnded(message) {
+    running = false;
     page.removeAllWindows();
     // The session's save is in the storage now, so the stored file is whole: it may leave the
     // page, or be replaced, without a running game overwriting it at its close.
@@ -47,6 +49,7 @@
   function attach(FS, module) {
     files.FS = FS;
     files.module = module;
+    running = true;
   }
   const storedDataIni = "/setsuna/store/Data.ini";
 
@@ -81,22 +84,148 @@
       if (!loads) return;
       FS.writeFile(storedDataIni + ".new", bytes);
       FS.rename(storedDataIni + ".new", storedDataIni);
-      await syncStorage(FS);
+      if (await syncStorage() !== SYNC.kept) {
+        notice("Data.iniを保存できませんでした。", endedActions());
+        return;
+      }
       notice("Data.iniを読み込みました。もう一度はじめると、その記録で遊べます。", endedActions());
     });
     document.body.append(input);
     input.click();
   }
 
-  // Data.ini lives in the browser's storage (IndexedDB) under the program folder's store.
-  async function mountStorage(FS, IDBFS, folder) {
+  // Data.ini lives in the browser's storage (IndexedDB), laid out as emscripten's IDBFS lays it
+  // out: a database named after the folder, one record per file under its path. The page reads
+  // and writes it itself, because the toolchain's sync never answers a failed write, and takes
+  // a storage cleared meanwhile for a success.
+  const store = { FS: null, name: "" };
+  const storeVersion = 21;
+  const filesStore = "FILE_DATA";
+  // Far beyond any sync seen (a few milliseconds): only a storage that never answers reaches it.
+  const storeTimeLimit = 5000;
+  const SYNC = { kept: 0, full: 1, failed: 2 };
+
+  // The files are read into the module's memory; false when the storage could not be read.
+  async function mountStorage(FS, MEMFS, folder) {
     FS.mkdirTree(folder);
-    FS.mount(IDBFS, {}, folder);
-    await new Promise((resolve) => FS.syncfs(true, () => resolve()));
+    FS.mount(MEMFS, {}, folder);
+    store.FS = FS;
+    store.name = folder.replace(/\/+$/, "");
+    try {
+      const records = await withinTimeLimit(usingStore(readRecords));
+      for (const [path, record] of records) {
+        if (!FS.isFile(record.mode)) continue;
+        FS.writeFile(path, record.contents, { canOwn: true });
+        FS.chmod(path, record.mode);
+        FS.utime(path, record.timestamp.getTime(), record.timestamp.getTime());
+      }
+      return true;
+    } catch (_) {
+      return false;
+    }
   }
 
-  async function syncStorage(FS) {
-    await new Promise((resolve) => FS.syncfs(false, () => resolve()));
+  // The folder's files written to the storage and read back: kept, or why not.
+  async function syncStorage() {
+    try {
+      await withinTimeLimit(usingStore(async (db) => {
+        const files = folderFiles();
+        await writeRecords(db, files);
+        const stored = new Map(await readRecords(db));
+        for (const [path, record] of files) {
+          if (!sameBytes(stored.get(path)?.contents, record.contents)) throw new Error("not kept");
+        }
+      }));
+      return SYNC.kept;
+    } catch (error) {
+      return error?.name === "QuotaExceededError" ? SYNC.full : SYNC.failed;
+    }
+  }
+
+  function withinTimeLimit(promise) {
+    let timer = 0;
+    const limit = new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error("the storage did not answer")), storeTimeLimit);
+    });
+    return Promise.race([promise, limit]).finally(() => clearTimeout(timer));
+  }
+
+  // A connection of its own for every read or write: a storage cleared meanwhile is made anew,
+  // and a clearing elsewhere never waits for this page.
+  async function usingStore(work) {
+    const db = await new Promise((resolve, reject) => {
+      const opening = indexedDB.open(store.name, storeVersion);
+      opening.onupgradeneeded = () => {
+        const files = opening.result.objectStoreNames.contains(filesStore)
+          ? opening.transaction.objectStore(filesStore)
+          : opening.result.createObjectStore(filesStore);
+        if (!files.indexNames.contains("timestamp")) {
+          files.createIndex("timestamp", "timestamp", { unique: false });
+        }
+      };
+      opening.onsuccess = () => resolve(opening.result);
+      opening.onerror = () => reject(opening.error);
+    });
+    db.onversionchange = () => db.close();
+    try {
+      return await work(db);
+    } finally {
+      db.close();
+    }
+  }
+
+  // Settles once the transaction has committed, or with what stopped it.
+  function transaction(db, mode, work) {
+    return new Promise((resolve, reject) => {
+      const pending = db.transaction(filesStore, mode);
+      pending.oncomplete = () => resolve();
+      pending.onabort = () => reject(pending.error || new Error("aborted"));
+      try {
+        work(pending.objectStore(filesStore));
+      } catch (error) {
+        reject(error);
+        try { pending.abort(); } catch (_) { /* already ended */ }
+      }
+    });
+  }
+
+  function folderRange() {
+    return IDBKeyRange.bound(store.name + "/", store.name + "/\uffff");
+  }
+
+  async function readRecords(db) {
+    let paths = [], records = [];
+    await transaction(db, "readonly", (files) => {
+      files.getAllKeys(folderRange()).onsuccess = (e) => { paths = e.target.result; };
+      files.getAll(folderRange()).onsuccess = (e) => { records = e.target.result; };
+    });
+    return paths.map((path, i) => [path, records[i]]);
+  }
+
+  // The folder's files replace what the storage holds for it, in one transaction.
+  function writeRecords(db, files) {
+    return transaction(db, "readwrite", (stored) => {
+      stored.getAllKeys(folderRange()).onsuccess = (e) => {
+        for (const path of e.target.result) if (!files.has(path)) stored.delete(path);
+      };
+      for (const [path, record] of files) stored.put(record, path);
+    });
+  }
+
+  function folderFiles() {
+    const FS = store.FS;
+    const files = new Map();
+    for (const name of FS.readdir(store.name)) {
+      const path = store.name + "/" + name;
+      const status = FS.stat(path);
+      if (!FS.isFile(status.mode)) continue;
+      files.set(path, { timestamp: status.mtime, mode: status.mode, contents: FS.readFile(path) });
+    }
+    return files;
+  }
+
+  function sameBytes(a, b) {
+    return a instanceof Uint8Array && a.length === b.length && a.every((byte, i) => byte === b[i]);
   }
 
   // The six pictures from the page's own folder; a picture the server lacks stays missing.
@@ -113,18 +242,23 @@
   }
 
   // The page hidden or closed ends the session with its save: a hidden page may be discarded
-  // at any moment without another word, and its timers no longer keep time.
+  // at any moment without another word, and its timers no longer keep time. Only a game that
+  // runs hears of it: a tab hidden while it waited for its turn has no session to end.
+  function endSession() {
+    if (running) page.post(page.EVENT.hidden);
+  }
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") page.post(page.EVENT.hidden);
+    if (document.visibilityState === "hidden") endSession();
   });
-  window.addEventListener("pagehide", () => page.post(page.EVENT.hidden));
+  window.addEventListener("pagehide", endSession);
 
   // Only one tab of this origin plays; another one says so, writes nothing, and starts once
-  // the playing tab has gone.
+  // the playing tab has gone and it is itself in view, so that no one's turn starts unseen.
   const lockName = "setsuna-game";
   async function holdTheGame(start) {
     if (!navigator.locks) return start();
     const play = async () => {
+      await inView();
       document.getElementById("notice").hidden = true;
       document.body.classList.remove("ended");
       await start();
@@ -138,6 +272,17 @@
     }
   }
 
+  function inView() {
+    if (document.visibilityState === "visible") return Promise.resolve();
+    return new Promise((resolve) => {
+      const seen = () => {
+        if (document.visibilityState !== "visible") return;
+        document.removeEventListener("visibilitychange", seen);
+        resolve();
+      };
+      document.addEventListener("visibilitychange", seen);
+    });
+  }
 
   Object.assign(page, { showEnded, notice, attach, mountStorage, syncStorage, fetchPictures,
     holdTheGame });
