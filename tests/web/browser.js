@@ -48,6 +48,16 @@ function lacking(reasons) {
   return reasons[engine] ? `${engine}: ${reasons[engine]}` : false;
 }
 
+// What a driver cannot do to its browser, as the skip of the tests that need it.
+const driverLacks = {
+  keptProfile: lacking({ webkit: "MiniBrowser's automation mode keeps no storage beyond its run" }),
+  hiding: lacking({ webkit: "WebKitWebDriver hides no page: each page has a window of its own" }),
+  files: lacking({
+    webkit: "WebKitWebDriver can neither say where a download goes nor answer a file chooser",
+  }),
+  earlyScript: lacking({ webkit: "WebKitWebDriver runs no script before the page's own" }),
+};
+
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
 // storage again.
 async function launch({ profile, throttleHidden = false } = {}) {
@@ -77,7 +87,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, urlOf, launch, engine, lacking };
+module.exports = { serve, urlOf, launch, engine, driverLacks };
 
 // The game's page, once it has started (see started).
 async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {

@@ -8,7 +8,7 @@ const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, engine, lacking,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, engine, driverLacks,
 } = require("./browser.js");
 
 const site = process.argv[2];
@@ -27,12 +27,6 @@ after(async () => {
   fs.rmSync(work, { recursive: true, force: true });
 });
 
-// The browser's downloads and file choosers are the driver's to steer: WebKitWebDriver has
-// neither.
-const noFilesFromTheDriver = lacking({
-  webkit: "WebKitWebDriver can neither say where a download goes nor answer a file chooser",
-});
-
 async function endedGame(pages = browser) {
   const page = await openGame(pages, url);
   await game.click(page, "caption-close");
@@ -46,7 +40,7 @@ async function upload(page, file) {
   await chooser.accept([file]);
 }
 
-test("the ended game exports the stored Data.ini as a download", { skip: noFilesFromTheDriver },
+test("the ended game exports the stored Data.ini as a download", { skip: driverLacks.files },
   async () => {
     const downloads = path.join(work, "downloads");
     fs.mkdirSync(downloads);
@@ -65,7 +59,7 @@ test("the ended game exports the stored Data.ini as a download", { skip: noFiles
   });
 
 test("an imported Data.ini that the game loads replaces the stored one",
-  { skip: noFilesFromTheDriver }, async () => {
+  { skip: driverLacks.files }, async () => {
     const page = await endedGame();
     const desktopFile = path.join(work, "from-the-desktop.ini");
     const text = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8")
@@ -80,7 +74,7 @@ test("an imported Data.ini that the game loads replaces the stored one",
   });
 
 test("a damaged upload gets the Data.ini report and the stored file stays",
-  { skip: noFilesFromTheDriver }, async () => {
+  { skip: driverLacks.files }, async () => {
     const page = await endedGame();
     const before = await storedDataIni(page);
     const damaged = path.join(work, "damaged.ini");
@@ -119,18 +113,19 @@ test("a second tab says the game is played elsewhere, writes nothing, and plays 
 
 // A tab hidden while it waited heard of it before its game existed: that must not end the game
 // it starts at its turn, nor count a play nobody made.
-test("a tab hidden while it waited plays once it has its turn, counting its one play", async () => {
-  const first = await openGame(browser, url);
-  const second = await openGame(browser, url);
-  assert.match(await game.notice(second), /別のタブで遊ばれています/);
-  await first.bringToFront(); // the waiting tab is hidden
-  await first.waitForFunction(() => !document.getElementById("notice").hidden);
-  const played = Number(/asondakazu=(\d+)/.exec(await storedDataIni(first))[1]);
-  await first.close();
-  await second.bringToFront();
-  await second.waitForSelector('[data-form="Form1"] [data-name="cmdStart"]', { visible: true });
-  await game.falseStart(second);
-  assert.equal(await game.notice(second), "");
-  assert.match(await storedDataIni(second), new RegExp(`asondakazu=${played + 1}\r\n`));
-  await second.close();
-});
+test("a tab hidden while it waited plays once it has its turn, counting its one play",
+  { skip: driverLacks.hiding }, async () => {
+    const first = await openGame(browser, url);
+    const second = await openGame(browser, url);
+    assert.match(await game.notice(second), /別のタブで遊ばれています/);
+    await first.bringToFront(); // the waiting tab is hidden
+    await first.waitForFunction(() => !document.getElementById("notice").hidden);
+    const played = Number(/asondakazu=(\d+)/.exec(await storedDataIni(first))[1]);
+    await first.close();
+    await second.bringToFront();
+    await second.waitForSelector('[data-form="Form1"] [data-name="cmdStart"]', { visible: true });
+    await game.falseStart(second);
+    assert.equal(await game.notice(second), "");
+    assert.match(await storedDataIni(second), new RegExp(`asondakazu=${played + 1}\r\n`));
+    await second.close();
+  });

@@ -7,7 +7,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game, lacking } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, driverLacks } = require("./browser.js");
 
 const site = process.argv[2];
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
@@ -59,11 +59,8 @@ async function killed(browser) {
 }
 
 // Each session counts one more play at its save.
-// MiniBrowser under its driver keeps its storage for its own run only.
-const noKeptProfile = lacking({ webkit: "MiniBrowser's automation mode keeps no storage beyond its run" });
-
 test("a session's save comes back after a reload and after a browser restart",
-  { skip: noKeptProfile }, async () => {
+  { skip: driverLacks.keptProfile }, async () => {
     await withBrowser({}, async (browser) => {
       const page = await openGame(browser, url);
       assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
@@ -84,7 +81,7 @@ test("a session's save comes back after a reload and after a browser restart",
     });
   });
 
-test("a browser killed right after the save keeps it", { skip: noKeptProfile }, async () => {
+test("a browser killed right after the save keeps it", { skip: driverLacks.keptProfile }, async () => {
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url);
     await game.falseStart(page);
@@ -99,7 +96,7 @@ test("a browser killed right after the save keeps it", { skip: noKeptProfile }, 
 });
 
 test("a page hidden during a round saves, stops the round and offers a new start", {
-  skip: lacking({ webkit: "WebKitWebDriver hides no page: the new page opens in a window of its own" }),
+  skip: driverLacks.hiding,
 }, async () => {
   await withBrowser({ throttleHidden: true }, async (browser) => {
     const page = await openGame(browser, url);

@@ -138,15 +138,13 @@ class Page {
   constructor(session, handle) {
     this.session = session;
     this.handle = handle;
-    this.pointer = { x: 0, y: 0 };
+    this.closed = false;
     const actions = (type, id, steps, parameters) =>
       this.command("POST", "/actions", { actions: [{ type, id, parameters, actions: steps }] });
     const mouse = (steps) => actions("pointer", "mouse", steps, { pointerType: "mouse" });
     this.mouse = {
-      move: (x, y) => {
-        this.pointer = { x: Math.round(x), y: Math.round(y) };
-        return mouse([{ type: "pointerMove", origin: "viewport", duration: 0, ...this.pointer }]);
-      },
+      move: (x, y) => mouse([{ type: "pointerMove", origin: "viewport", duration: 0,
+        x: Math.round(x), y: Math.round(y) }]),
       down: () => mouse([{ type: "pointerDown", button: 0 }]),
       up: () => mouse([{ type: "pointerUp", button: 0 }]),
     };
@@ -262,6 +260,7 @@ class Page {
 
   // The session ends with its last window, so that one is kept, blank, for the next page.
   async close() {
+    this.closed = true;
     if ((await this.command("GET", "/window/handles")).length === 1) {
       await this.goto("about:blank");
       this.session.spare = this.handle;
@@ -269,6 +268,10 @@ class Page {
     }
     await this.command("DELETE", "/window");
     this.session.current = null;
+  }
+
+  isClosed() {
+    return this.closed;
   }
 }
 
@@ -320,7 +323,12 @@ class Browser {
   async newPage() {
     let handle = this.session.spare;
     this.session.spare = null;
-    if (!handle) ({ handle } = await this.session.send("POST", "/window/new", { type: "window" }));
+    if (!handle) {
+      // A new window is opened from an open one.
+      const [open] = await this.session.send("GET", "/window/handles");
+      if (!this.session.current) await this.session.on(open);
+      ({ handle } = await this.session.send("POST", "/window/new", { type: "window" }));
+    }
     return new Page(this.session, handle);
   }
 
