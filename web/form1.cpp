@@ -116,6 +116,7 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         break;
     case page::EventKind::close:
         session_.closeRequested(duel::CloseBy::player);
+        arm(session_.nextWake());
         page::closeWindow(window_);
         break;
     default:
