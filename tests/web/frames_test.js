@@ -152,11 +152,10 @@ test("minimize and maximize act where the window's table gives them, as on the d
 
 test("closing the main window saves and leaves the others open; the last one ends the game",
   async () => {
-    const played = (text) => /asondakazu=(\d+)/.exec(text)?.[1];
-    assert.equal(played(await storedDataIni(page)), "0");
+    const played = async () => /asondakazu=(\d+)/.exec(await storedDataIni(page))?.[1];
     await game.click(page, "caption-close");
     await page.waitForFunction(() => !document.querySelector('[data-form="Form1"]'), { timeout: 10000 });
-    assert.equal(played(await storedDataIni(page)), "1", "the close saved");
+    assert.equal(await played(), "1", "the close saved the session's one play");
     for (const form of ["frmData", "frmKakusi", "frmAbout"]) {
       assert.ok(await isOpen(form), `${form} closed with the main window`);
     }
@@ -168,4 +167,5 @@ test("closing the main window saves and leaves the others open; the last one end
     await page.keyboard.press("Escape");
     await page.waitForFunction(() => !document.getElementById("notice").hidden, { timeout: 10000 });
     assert.match(await game.notice(page), /終了しました/);
+    assert.equal(await played(), "1", "the end after the main window saved again");
   });

@@ -194,9 +194,11 @@ class Page {
     return revive(this, value);
   }
 
+  // Only whether the function holds comes back: an element it gives may be gone by then.
   async waitForFunction(fn, options = {}, ...args) {
     const timeout = options.timeout ?? 30000;
-    return within(timeout, `the page's ${fn}`, () => this.evaluate(fn, ...args));
+    return within(timeout, `the page's ${fn}`,
+      () => this.evaluate(`async (...args) => !!(await (${fn})(...args))`, ...args));
   }
 
   async waitForSelector(selector, { timeout = 30000, visible = false } = {}) {
