@@ -23,6 +23,7 @@ constexpr FailedSaveReason failedSaveReasons[] = {
     {stats::SaveResult::noInodes, "ディスクにこれ以上ファイルを作れません。"},
     {stats::SaveResult::readOnlyFolder, "ゲームのフォルダにファイルを書きこめません。"},
     {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
+    {stats::SaveResult::tooLarge, "Data.iniファイルが大きすぎます。"},
     {stats::SaveResult::other, "原因はわかりませんでした。"},
 };
 

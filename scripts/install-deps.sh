@@ -17,10 +17,11 @@ windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # Some node packages carry npm themselves, so a node that has it counts for npm.
 web=(emscripten nodejs "npm|nodejs" chromium firefox-esr webkit2gtk-driver)
 # "a|b": the first of these names that this Debian release has; any of them counts as installed.
-# The clang runtime (sanitizers, libFuzzer) has an unversioned name only on newer releases.
+# The clang runtime (sanitizers, libFuzzer) has an unversioned name only on newer releases; the
+# fuzzer's 32-bit build of the page's bitmap reader takes the 32-bit C and C++ libraries.
 test=(
     libgtest-dev libgmock-dev googletest
-    clang "libclang-rt-dev|libclang-rt-14-dev"
+    clang "libclang-rt-dev|libclang-rt-14-dev" g++-multilib
     gnuplot-nox
     xvfb xauth xdotool openbox imagemagick
     wine64 icoutils python3

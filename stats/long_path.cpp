@@ -25,4 +25,17 @@ std::wstring extendedLengthPath(const std::wstring& path) {
     return L"\\\\?\\" + full;
 }
 
+std::optional<std::wstring> extendedLengthPathOf(std::string_view utf8) {
+    if (utf8.empty())
+        return std::nullopt;
+    const int length = static_cast<int>(utf8.size());
+    const int size =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
+    if (size == 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), size);
+    return extendedLengthPath(wide);
+}
+
 } // namespace stats

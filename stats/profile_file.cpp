@@ -1,8 +1,9 @@
 #include "stats/profile_file.h"
 
+#include "stats/file_handle.h"
 #include "stats/profile_text.h"
+#include "stats/whole_file.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -10,9 +11,7 @@
 #ifdef _WIN32
 #include "stats/long_path.h"
 
-#define WIN32_LEAN_AND_MEAN
 #include <aclapi.h>
-#include <windows.h>
 #else
 #include <cerrno>
 #include <cstdlib>
@@ -22,7 +21,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <unistd.h>
 #endif
 
 namespace stats {
@@ -63,63 +61,6 @@ struct FileRead {
 
 #ifdef _WIN32
 
-// Windows opens a device, not a file, for a last path part named CON, PRN, AUX, NUL, COM0 to
-// COM9 or LPT0 to LPT9 (or COM and LPT with a superscript 1, 2 or 3), in any case, whatever
-// extension, dots or spaces follow it.
-bool namesADevice(std::string_view path) {
-    std::string name(path.substr(path.find_last_of("\\/:") + 1));
-    name = name.substr(0, name.find('.'));
-    name = name.substr(0, name.find_last_not_of(' ') + 1);
-    for (char& c : name)
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    constexpr std::string_view devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    constexpr std::string_view numbered[] = {"COM", "LPT"};
-    constexpr std::string_view numbers[] = {"0", "1", "2", "3",        "4",        "5",       "6",
-                                            "7", "8", "9", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
-    for (std::string_view device : devices)
-        if (name == device)
-            return true;
-    for (std::string_view stem : numbered)
-        for (std::string_view number : numbers)
-            if (name == std::string(stem) + std::string(number))
-                return true;
-    return false;
-}
-
-// Closes the handle when it goes out of scope; close() reports the error that closing found.
-class Handle {
-  public:
-    explicit Handle(HANDLE handle) : handle_(handle) {}
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    HANDLE get() const { return handle_; }
-    explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool close() {
-        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
-        return handle == INVALID_HANDLE_VALUE || CloseHandle(handle);
-    }
-
-  private:
-    HANDLE handle_;
-};
-
-// The wide file functions take UTF-16, here in the extended-length form so that a Data.ini deep
-// in folders is read and saved too; text that is no UTF-8 names no file.
-std::optional<std::wstring> widen(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
-    const int length = static_cast<int>(text.size());
-    const int size =
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
-    if (size == 0)
-        return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), size);
-    return extendedLengthPath(wide);
-}
-
 // What a failed step's error tells the player.
 SaveResult failureOf(DWORD error) {
     switch (error) {
@@ -136,38 +77,9 @@ SaveResult failureOf(DWORD error) {
     }
 }
 
-// A missing file is an empty one.
-FileRead readBytes(const std::string& path) {
-    if (namesADevice(path))
-        return {};
-    const std::optional<std::wstring> wide = widen(path);
-    if (!wide)
-        return {};
-    const Handle file(CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return {std::string()};
-        return {std::nullopt, failureOf(error)};
-    }
-    // A link may still lead to a device or a pipe.
-    LARGE_INTEGER size{};
-    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
-        static_cast<unsigned long long>(size.QuadPart) > largestProfileFile)
-        return {};
-    std::string bytes;
-    std::array<char, 65536> buffer;
-    for (;;) {
-        DWORD got = 0;
-        if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr))
-            return {};
-        if (got == 0)
-            return {std::move(bytes)};
-        bytes.append(buffer.data(), got);
-        if (bytes.size() > largestProfileFile)
-            return {};
-    }
+// Why a Data.ini that is there could not be opened to be read.
+SaveResult readFailure(unsigned long error) {
+    return failureOf(static_cast<DWORD>(error));
 }
 
 bool writeAll(HANDLE file, std::string_view bytes) {
@@ -282,7 +194,7 @@ HANDLE createTemporary(const std::wstring& target, std::wstring& temporary) {
 }
 
 SaveResult saveBytes(const std::string& path, std::string_view bytes) {
-    const std::optional<std::wstring> target = widen(path);
+    const std::optional<std::wstring> target = extendedLengthPathOf(path);
     if (!target)
         return SaveResult::other;
     // Opened to learn that we may write it (a read-only Data.ini, or one that another program
@@ -331,58 +243,10 @@ SaveResult saveBytes(const std::string& path, std::string_view bytes) {
 
 #else
 
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return descriptor_; }
-    explicit operator bool() const { return descriptor_ >= 0; }
-    int release() { return std::exchange(descriptor_, -1); }
-
-  private:
-    int descriptor_;
-};
-
 // The folder of a path, with its slash.
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
-
-// A missing file is an empty one. A FIFO is opened without waiting for a writer, and then
-// refused with every other file that is not a regular one.
-FileRead readBytes(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file) {
-        if (errno == ENOENT)
-            return {std::string()};
-        return {};
-    }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<std::size_t>(status.st_size) > largestProfileFile)
-        return {};
-    std::string bytes;
-    std::array<char, 65536> buffer;
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
-        if (got == 0)
-            return {std::move(bytes)};
-        if (got < 0 && errno != EINTR)
-            return {};
-        if (got > 0)
-            bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        // Some regular files of the system's own (in /proc) say they are empty and never end.
-        if (bytes.size() > largestProfileFile)
-            return {};
-    }
 }
 
 // A disk can have room left and still take no file, when its inodes are all used.
@@ -404,6 +268,11 @@ SaveResult failureOf(int error, const std::string& folder) {
     default:
         return SaveResult::other;
     }
+}
+
+// A Data.ini that is there but cannot be opened to be read tells nothing the player could mend.
+SaveResult readFailure(unsigned long) {
+    return SaveResult::other;
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -555,6 +424,24 @@ SaveResult saveBytes(const std::string& link, std::string_view bytes) {
 
 #endif
 
+// A missing file is an empty one.
+FileRead readBytes(const std::string& path) {
+    WholeFile whole = readWholeFile(path, largestProfileFile);
+    switch (whole.found) {
+    case FileFound::read:
+        return {std::move(whole.bytes)};
+    case FileFound::nothing:
+        return {std::string()};
+    case FileFound::failed:
+        return {std::nullopt, readFailure(whole.error)};
+    case FileFound::folder:
+    case FileFound::notAFile:
+    case FileFound::tooLarge:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string readProfileString(const std::string& path, std::string_view section,
@@ -580,7 +467,12 @@ SaveResult writeProfileStrings(const std::string& path, std::string_view section
         return old.failure;
     if (!canRewriteProfile(*old.bytes))
         return SaveResult::other;
-    return saveBytes(path, withProfileValues(*old.bytes, section, entries));
+    // Whatever the save writes, the next start must read: a file that would grow past the limit
+    // is left as it was.
+    const std::string bytes = withProfileValues(*old.bytes, section, entries);
+    if (bytes.size() > largestProfileFile)
+        return SaveResult::tooLarge;
+    return saveBytes(path, bytes);
 }
 
 } // namespace stats

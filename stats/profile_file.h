@@ -15,6 +15,7 @@ namespace stats {
 
 // Only a regular file up to this size is read: far above any real Data.ini, and a file that
 // never ends (a device, a FIFO, a link to either) must neither hang the game nor fill its memory.
+// No save writes a larger file, so that what the game writes it reads back.
 inline constexpr std::size_t largestProfileFile = std::size_t{256} << 20;
 
 // How a save ended: saved, or what stopped it, told as far as the player can mend it.
@@ -26,12 +27,14 @@ enum class SaveResult {
     readOnlyFolder, // the folder takes no new file and there is no file to rewrite, or the
                     // medium is read-only
     fileInUse,      // another program holds the file (Windows)
+    tooLarge,       // the file would grow past largestProfileFile, which no read takes in
     other,          // the file could not be read back, or the system gave no reason we know
 };
 
 // The value as findProfileValue gives it. A missing or unreadable file gives "": unreadable
 // takes in anything but a regular file after links are followed, a file larger than
-// largestProfileFile, and on Windows a name that opens a device (CON, NUL, COM1, ...).
+// largestProfileFile, and on Windows a name that opens a device (CON, NUL, COM1, ...)
+// (readWholeFile).
 std::string readProfileString(const std::string& path, std::string_view section,
                               std::string_view key);
 

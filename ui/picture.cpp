@@ -1,22 +1,20 @@
 #include "ui/picture.h"
 
+#include "duel/picture_files.h"
+
 #include <QImage>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace ui {
 
 duel::PictureShow readPicture(const std::string& path, QPixmap& picture) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return duel::PictureShow::missing;
+    const duel::PictureBytes file = duel::readPictureFile(path);
+    if (file.result != duel::PictureShow::shown) {
+        return file.result;
     }
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // The file is no larger than largestPictureFile, so its length fits Qt's int.
     QImage image;
-    if (!file || !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                                     static_cast<int>(bytes.size()))) {
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
+                            static_cast<int>(file.bytes.size()))) {
         return duel::PictureShow::unreadable;
     }
     picture = QPixmap::fromImage(image);

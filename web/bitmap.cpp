@@ -22,13 +22,15 @@ std::uint32_t le(std::span<const std::uint8_t> bytes, std::size_t at, std::size_
     return value;
 }
 
+// Offsets and sizes in 64 bits whatever the build's size_t is (the page's is 32): a header's
+// 32-bit fields can then be added without wrapping round.
 struct Layout {
     std::int32_t width;
     std::int32_t height; // negative for top row first
     unsigned bits;
-    std::size_t pixelsAt;
-    std::size_t paletteAt;
-    std::size_t paletteSize;
+    std::uint64_t pixelsAt;
+    std::uint64_t paletteAt;
+    std::uint64_t paletteSize;
 };
 
 std::optional<Layout> layoutOf(std::span<const std::uint8_t> file) {
@@ -41,7 +43,7 @@ std::optional<Layout> layoutOf(std::span<const std::uint8_t> file) {
                   static_cast<std::int32_t>(le(file, 22, 4)),
                   le(file, 28, 2),
                   le(file, 10, 4),
-                  fileHeaderSize + headerSize,
+                  std::uint64_t{fileHeaderSize} + headerSize,
                   le(file, 46, 4)};
     const bool knownBits = layout.bits == 1 || layout.bits == 4 || layout.bits == 8 ||
                            layout.bits == 24 || layout.bits == 32;
@@ -55,7 +57,7 @@ std::optional<Layout> layoutOf(std::span<const std::uint8_t> file) {
         return std::nullopt;
     }
     if (layout.bits <= 8 && layout.paletteSize == 0) {
-        layout.paletteSize = std::size_t{1} << layout.bits;
+        layout.paletteSize = std::uint64_t{1} << layout.bits;
     }
     return layout;
 }
@@ -67,30 +69,35 @@ std::optional<Bitmap> decodeBitmap(std::span<const std::uint8_t> file) {
     if (!layout) {
         return std::nullopt;
     }
-    const std::size_t width = static_cast<std::size_t>(layout->width);
-    const std::size_t height = static_cast<std::size_t>(std::abs(layout->height));
-    const std::size_t stride = (width * layout->bits + 31) / 32 * 4;
-    if (layout->pixelsAt > file.size() || (file.size() - layout->pixelsAt) / stride < height) {
+    // Each part is checked against what the file has left after its start, never by a sum that
+    // could pass the file's size.
+    const std::uint64_t size = file.size();
+    const std::uint64_t width = static_cast<std::uint64_t>(layout->width);
+    const std::uint64_t height = static_cast<std::uint64_t>(std::abs(layout->height));
+    const std::uint64_t stride = (width * layout->bits + 31) / 32 * 4;
+    if (layout->pixelsAt > size || (size - layout->pixelsAt) / stride < height) {
         return std::nullopt;
     }
-    if (layout->bits <= 8 && (layout->paletteSize > (std::size_t{1} << layout->bits) ||
-                              layout->paletteAt + 4 * layout->paletteSize > file.size())) {
+    if (layout->bits <= 8 &&
+        (layout->paletteSize > (std::uint64_t{1} << layout->bits) || layout->paletteAt > size ||
+         (size - layout->paletteAt) / 4 < layout->paletteSize)) {
         return std::nullopt;
     }
+    // At most maxPixels, so the picture's own size fits any size_t.
     Bitmap bitmap{layout->width, static_cast<int>(height),
-                  std::vector<std::uint8_t>(width * height * 4)};
-    for (std::size_t row = 0; row < height; ++row) {
-        const std::size_t stored = layout->height > 0 ? height - 1 - row : row;
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4))};
+    for (std::uint64_t row = 0; row < height; ++row) {
+        const std::uint64_t stored = layout->height > 0 ? height - 1 - row : row;
         const std::uint8_t* source = file.data() + layout->pixelsAt + stored * stride;
         std::uint8_t* target = bitmap.rgba.data() + row * width * 4;
-        for (std::size_t x = 0; x < width; ++x, target += 4) {
+        for (std::uint64_t x = 0; x < width; ++x, target += 4) {
             const std::uint8_t* bgr = nullptr;
             if (layout->bits >= 24) {
                 bgr = source + x * (layout->bits / 8);
             } else {
-                const std::size_t bit = x * layout->bits;
+                const std::uint64_t bit = x * layout->bits;
                 const unsigned shift = 8 - layout->bits - bit % 8;
-                const std::size_t index = (source[bit / 8] >> shift) & ((1u << layout->bits) - 1);
+                const std::uint64_t index = (source[bit / 8] >> shift) & ((1u << layout->bits) - 1);
                 if (index >= layout->paletteSize) {
                     return std::nullopt;
                 }

@@ -88,8 +88,9 @@ EM_ASYNC_JS(int, js_mount_storage, (const char* folder), {
     return await setsunaPage.mountStorage(FS, MEMFS, UTF8ToString(folder));
 });
 EM_ASYNC_JS(int, js_sync_storage, (), { return await setsunaPage.syncStorage(); });
-EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names), {
-    await setsunaPage.fetchPictures(FS, UTF8ToString(folder), UTF8ToString(names).split("\n"));
+EM_ASYNC_JS(void, js_fetch_pictures, (const char* folder, const char* names, double largest), {
+    await setsunaPage.fetchPictures(FS, UTF8ToString(folder), UTF8ToString(names).split("\n"),
+                                    largest);
 });
 EM_JS(void, js_trace_picture, (const char* file, double due), {
     setsunaPage.tracePicture(UTF8ToString(file), due);
@@ -277,7 +278,7 @@ void fetchPictures(const std::string& folder) {
     for (const std::string_view name : duel::pictureFiles) {
         names += (names.empty() ? "" : "\n") + std::string(name);
     }
-    js_fetch_pictures(folder.c_str(), names.c_str());
+    js_fetch_pictures(folder.c_str(), names.c_str(), static_cast<double>(duel::largestPictureFile));
 }
 
 void tracePicture(std::string_view file, std::optional<duel::Instant> due) {

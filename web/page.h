@@ -76,7 +76,8 @@ enum class SyncResult { kept, full, failed };
 // Writes the folder's files to the browser's storage and reads them back; kept only when they
 // came back as written. A storage that does not answer within seconds has failed.
 SyncResult syncStorage();
-// The pictures that the site serves, into the program folder.
+// The pictures that the site serves, into the program folder; of one larger than the game reads,
+// no more than shows that it is.
 void fetchPictures(const std::string& folder);
 // For the browser tests: the picture drawn next, and the instant its tick fell due (none outside
 // a tick).

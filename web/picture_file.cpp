@@ -1,23 +1,18 @@
 #include "web/picture_file.h"
 
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
+#include "duel/picture_files.h"
+
+#include <utility>
 
 namespace web {
 
 duel::PictureShow readPictureFile(const std::string& path, Bitmap& bitmap) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return duel::PictureShow::missing;
+    const duel::PictureBytes file = duel::readPictureFile(path);
+    if (file.result != duel::PictureShow::shown) {
+        return file.result;
     }
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    std::optional<Bitmap> decoded = decodeBitmap(bytes);
-    if (!in.good() && !in.eof()) {
-        return duel::PictureShow::unreadable;
-    }
+    std::optional<Bitmap> decoded = decodeBitmap(
+        std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
     if (!decoded) {
         return duel::PictureShow::unreadable;
     }

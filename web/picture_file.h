@@ -7,8 +7,8 @@
 
 namespace web {
 
-// Reads and decodes the bitmap at path: missing when there is no such file, unreadable for
-// every other failure.
+// Reads and decodes the bitmap at path: missing or unreadable as duel::readPictureFile tells,
+// and unreadable too when it does not decode.
 duel::PictureShow readPictureFile(const std::string& path, Bitmap& bitmap);
 
 } // namespace web

@@ -1,12 +1,11 @@
 #include "win32/picture.h"
 
-#include "stats/long_path.h"
+#include "duel/picture_files.h"
 #include "win32/dpi.h"
-#include "win32/text.h"
 
+#include <cstring>
 #include <memory>
 #include <olectl.h>
-#include <type_traits>
 
 namespace win32 {
 
@@ -17,40 +16,16 @@ struct Releaser {
 };
 template <class Interface> using Com = std::unique_ptr<Interface, Releaser>;
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using FileHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
-
-bool missing(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-               error == ERROR_INVALID_NAME;
-    }
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// The whole file as a stream over memory; null when it cannot be read.
-Com<IStream> readIntoStream(const std::wstring& path, DWORD& size) {
-    const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER length{};
-    if (file.get() == INVALID_HANDLE_VALUE || !GetFileSizeEx(file.get(), &length) ||
-        length.HighPart != 0) {
-        return nullptr;
-    }
-    size = length.LowPart;
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size == 0 ? 1 : size);
+// The file's bytes as a stream over memory; null when there is no memory for them.
+Com<IStream> streamOver(const std::string& bytes) {
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.empty() ? 1 : bytes.size());
     if (memory == nullptr) {
         return nullptr;
     }
-    DWORD got = 0;
-    const BOOL read = ReadFile(file.get(), GlobalLock(memory), size, &got, nullptr);
+    std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
     GlobalUnlock(memory);
     IStream* stream = nullptr;
-    if (!read || got != size || FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
         GlobalFree(memory);
         return nullptr;
     }
@@ -59,7 +34,7 @@ Com<IStream> readIntoStream(const std::wstring& path, DWORD& size) {
 
 // Decoded by OLE's picture reader, from memory: LoadImageW opens the file itself and, under Wine,
 // cannot open one whose path is longer than 260 characters.
-Bitmap decode(IStream& stream, DWORD size) {
+Bitmap decode(IStream& stream, std::size_t size) {
     IPicture* loaded = nullptr;
     if (FAILED(OleLoadPicture(&stream, static_cast<LONG>(size), FALSE, IID_IPicture,
                               reinterpret_cast<void**>(&loaded)))) {
@@ -80,13 +55,12 @@ Bitmap decode(IStream& stream, DWORD size) {
 } // namespace
 
 duel::PictureShow readPicture(const std::string& path, Bitmap& picture) {
-    const std::wstring file = stats::extendedLengthPath(wide(path));
-    if (missing(file)) {
-        return duel::PictureShow::missing;
+    const duel::PictureBytes file = duel::readPictureFile(path);
+    if (file.result != duel::PictureShow::shown) {
+        return file.result;
     }
-    DWORD size = 0;
-    const Com<IStream> stream = readIntoStream(file, size);
-    Bitmap read = stream ? decode(*stream, size) : nullptr;
+    const Com<IStream> stream = streamOver(file.bytes);
+    Bitmap read = stream ? decode(*stream, file.bytes.size()) : nullptr;
     if (!read) {
         return duel::PictureShow::unreadable;
     }

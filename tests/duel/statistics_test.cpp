@@ -1,10 +1,12 @@
 #include "duel/session.h"
 #include "stats/ini.h"
+#include "stats/store.h"
 #include "tests/support/fake_front_end.h"
 #include "tests/support/temp_folder.h"
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -177,6 +179,52 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
             EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
         } else if (c.mendedDuringBox == 0) {
             EXPECT_TRUE(std::filesystem::is_directory(f.folder.fileSystemPath("Data.ini")));
+        }
+    }
+}
+
+// A Data.ini at the size limit whose count of plays gains a digit was once saved one byte over it,
+// and every later start refused the file. Now a save that would pass the limit is refused and
+// said so, and the file stays as it was; one byte short of the limit, the save reaches it and the
+// next start reads it.
+TEST(statistics, a_save_never_writes_a_file_the_next_start_refuses) {
+    std::vector<std::string> nine = stored;
+    nine[1] = "9";
+    // The section at the very end, after a line of NUL bytes before it.
+    const std::string ini = "\r\n" + dataIni(nine);
+    const struct {
+        const char* what;
+        std::uintmax_t size;
+        bool saved;
+    } cases[] = {
+        {"one byte short of the limit", stats::largestProfileFile - 1, true},
+        {"at the limit", stats::largestProfileFile, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFixture f;
+        f.folder.write("Data.ini", "");
+        std::filesystem::resize_file(f.folder.fileSystemPath("Data.ini"), c.size - ini.size());
+        std::ofstream(f.folder.fileSystemPath("Data.ini"), std::ios::binary | std::ios::app) << ini;
+        f.start();
+        f.ui.answers = {duel::answer::no};
+        f.session.closeRequested();
+        const std::uintmax_t size = std::filesystem::file_size(f.folder.fileSystemPath("Data.ini"));
+        const std::optional<stats::Counters> next = stats::readStoredCounters(f.folder.folder());
+        ASSERT_TRUE(next);
+        if (c.saved) {
+            EXPECT_TRUE(f.ui.boxes.empty());
+            EXPECT_EQ(size, stats::largestProfileFile);
+            EXPECT_EQ(next->asondakazu, 10);
+        } else {
+            ASSERT_EQ(f.ui.boxes.size(), 1u);
+            EXPECT_EQ(f.ui.boxes[0].text,
+                      "データをData.iniファイルに書きこめませんでした。\n"
+                      "Data.iniファイルが大きすぎます。\n\n"
+                      "もう一度書きこみますか？\n"
+                      "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
+            EXPECT_EQ(size, c.size);
+            EXPECT_EQ(next->asondakazu, 9);
         }
     }
 }

@@ -91,6 +91,23 @@ TEST(bitmap, decodes_every_depth_and_row_order_the_pictures_may_have) {
     }
 }
 
+// 58 bytes: a 1 × 1 picture of 1 bit a pixel whose header says it is almost 4 GiB long, so that
+// the palette would start just below 4 GiB. In 32-bit sizes, as the page has them, the palette's
+// end once wrapped round to 6, passed the bounds check, and the reader read before its buffer.
+Bytes paletteBeyond4GiB() {
+    Bytes file(58);
+    file[0] = 'B';
+    file[1] = 'M';
+    put(file, 2, 58, 4);
+    put(file, 10, 54, 4);
+    put(file, 14, 0xFFFFFFF0, 4);
+    put(file, 18, 1, 4);
+    put(file, 22, 1, 4);
+    put(file, 26, 1, 2);
+    put(file, 28, 1, 2);
+    return file;
+}
+
 TEST(bitmap, refuses_what_it_cannot_read_whole) {
     Bytes cutShort = bitmapFile(24);
     cutShort.pop_back();
@@ -113,6 +130,7 @@ TEST(bitmap, refuses_what_it_cannot_read_whole) {
         {"a palette index past the palette", paletteIndexOutside},
         {"no width", zeroWidth},
         {"only a header", onlyAHeader},
+        {"a palette beyond 4 GiB", paletteBeyond4GiB()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

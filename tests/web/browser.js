@@ -17,13 +17,20 @@ const types = {
 };
 
 // Serves the site folder as any static host would, on a port the system gives, so tests of
-// several checkouts run side by side; `hide` names files that answer 404, and `replace` gives
-// files other contents. Each server is an origin, and so a storage, of its own.
-function serve(siteDir, { hide = [], replace = {} } = {}) {
+// several checkouts run side by side; `hide` names files that answer 404, `replace` gives files
+// other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
+// page takes them; `server.sent` counts what was sent of each. Each server is an origin, and so
+// a storage, of its own.
+function serve(siteDir, { hide = [], replace = {}, large = {} } = {}) {
+  const sent = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
       "index.html";
     const file = path.join(siteDir, path.basename(name));
+    if (large[name]) {
+      sendZeros(response, large[name], (count) => { sent[name] = (sent[name] || 0) + count; });
+      return;
+    }
     if (hide.includes(name) || (!replace[name] && !fs.existsSync(file))) {
       response.writeHead(404);
       response.end();
@@ -32,6 +39,7 @@ function serve(siteDir, { hide = [], replace = {} } = {}) {
     response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
     response.end(replace[name] || fs.readFileSync(file));
   });
+  server.sent = sent;
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(0, "127.0.0.1", () => resolve(server));
@@ -57,6 +65,23 @@ const driverLacks = {
   }),
   earlyScript: lacking({ webkit: "WebKitWebDriver runs no script before the page's own" }),
 };
+
+// length zero bytes, a chunk at a time, each after the page has taken the one before.
+function sendZeros(response, length, counted) {
+  const chunk = Buffer.alloc(1 << 20);
+  response.writeHead(200, { "Content-Type": "image/bmp", "Content-Length": length });
+  let left = length;
+  const more = () => {
+    while (left > 0 && !response.destroyed) {
+      const part = left < chunk.length ? chunk.subarray(0, left) : chunk;
+      left -= part.length;
+      counted(part.length);
+      if (!response.write(part)) return response.once("drain", more);
+    }
+    response.end();
+  };
+  more();
+}
 
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
 // storage again.

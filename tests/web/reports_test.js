@@ -70,6 +70,29 @@ test("an unreadable hajime.BMP stops the start-up quietly, leaving the built-in 
     }
   });
 
+// A 3 GiB syoubu.BMP is refused as the desktop refuses it, at the signal, with the page having
+// taken hardly more of it than the game's limit of 64 MiB.
+test("a picture far larger than any real one is refused without fetching it whole", async () => {
+  const { browser } = await launch();
+  try {
+    const server = await serve(site, { large: { "syoubu.BMP": 3 * 2 ** 30 } });
+    servers.push(server);
+    const page = await openGame(browser, urlOf(server));
+    await page.keyboard.press("Enter");
+    const box = await game.box(page);
+    assert.deepEqual([box.title, box.text, box.buttons], ["エラー", missingReport("syoubu.BMP"), ["OK"]]);
+    await page.screenshot({ path: `${process.env.SHOTS || "."}/web-too-large-picture.png` });
+    const sentMiB = server.sent["syoubu.BMP"] / 2 ** 20;
+    console.log(`of a 3 GiB syoubu.BMP the server sent ${sentMiB.toFixed(0)} MiB`);
+    assert.ok(sentMiB < 128, `the page took ${sentMiB} MiB of it`);
+    await game.answer(page, "Enter");
+    await ended(page);
+    assert.equal(await storedDataIni(page), startingDataIni);
+  } finally {
+    await browser.close();
+  }
+});
+
 test("a damaged stored Data.ini gives the Data.ini report and stays as it was", async () => {
   const damaged = "[Data]\nsaikouti=many\n";
   const { browser } = await launch();

@@ -228,17 +228,40 @@
     return a instanceof Uint8Array && a.length === b.length && a.every((byte, i) => byte === b[i]);
   }
 
-  // The six pictures from the page's own folder; a picture the server lacks stays missing.
-  async function fetchPictures(FS, folder, names) {
+  // The six pictures from the page's own folder; a picture the server lacks stays missing. Of a
+  // picture larger than the game reads (largest bytes), one byte more is kept and the rest never
+  // fetched: the game then refuses it as too large.
+  async function fetchPictures(FS, folder, names, largest) {
     await Promise.all(names.map(async (name) => {
       try {
         const response = await fetch(name, { cache: "no-cache" });
         if (!response.ok) return;
-        FS.writeFile(folder + name, new Uint8Array(await response.arrayBuffer()));
+        FS.writeFile(folder + name, await firstBytes(response, largest + 1));
       } catch (_) {
         // Unreachable: the picture stays missing, and the game says so.
       }
     }));
+  }
+
+  async function firstBytes(response, count) {
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    while (length < count) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+    }
+    reader.cancel();
+    const bytes = new Uint8Array(Math.min(length, count));
+    let at = 0;
+    for (const chunk of chunks) {
+      const part = chunk.subarray(0, bytes.length - at);
+      bytes.set(part, at);
+      at += part.length;
+    }
+    return bytes;
   }
 
   // The page hidden or closed ends the session with its save: a hidden page may be discarded
