@@ -19,16 +19,23 @@ const types = {
 // Serves the site folder as any static host would, on a port the system gives, so tests of
 // several checkouts run side by side; `hide` names files that answer 404, `replace` gives files
 // other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
-// page takes them; `server.sent` counts what was sent of each. Each server is an origin, and so
-// a storage, of its own.
-function serve(siteDir, { hide = [], replace = {}, large = {} } = {}) {
+// page takes them, and only the first bytes that a request's range asks for unless `ranges` is
+// false; `server.sent` counts what was sent of each. Each server is an origin, and so a storage,
+// of its own.
+function serve(siteDir, { hide = [], replace = {}, large = {}, ranges = true } = {}) {
   const sent = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
       "index.html";
     const file = path.join(siteDir, path.basename(name));
     if (large[name]) {
-      sendZeros(response, large[name], (count) => { sent[name] = (sent[name] || 0) + count; });
+      const range = ranges && /^bytes=0-(\d+)$/.exec(request.headers.range || "");
+      const length = range ? Math.min(large[name], Number(range[1]) + 1) : large[name];
+      response.writeHead(range ? 206 : 200, {
+        "Content-Type": "image/bmp", "Content-Length": length,
+        ...(range ? { "Content-Range": `bytes 0-${length - 1}/${large[name]}` } : {}),
+      });
+      sendZeros(response, length, (count) => { sent[name] = (sent[name] || 0) + count; });
       return;
     }
     if (hide.includes(name) || (!replace[name] && !fs.existsSync(file))) {
@@ -69,7 +76,6 @@ const driverLacks = {
 // length zero bytes, a chunk at a time, each after the page has taken the one before.
 function sendZeros(response, length, counted) {
   const chunk = Buffer.alloc(1 << 20);
-  response.writeHead(200, { "Content-Type": "image/bmp", "Content-Length": length });
   let left = length;
   const more = () => {
     while (left > 0 && !response.destroyed) {
@@ -112,7 +118,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, urlOf, launch, engine, driverLacks };
+module.exports = { serve, urlOf, launch, engine, lacking, driverLacks };
 
 // The game's page, once it has started (see started).
 async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
