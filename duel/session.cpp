@@ -26,16 +26,27 @@ constexpr ClockRow clockRows[] = {
     {Clock::Timer2, tickTimer2},
 };
 
-// Counts a step in for as long as it runs, also when it ends the program in a test.
+// Counts a step in for as long as it runs, also when it ends the program in a test; the
+// outermost one is kept as the step in progress meanwhile.
 class Nesting {
   public:
-    explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
-    ~Nesting() { --depth_; }
+    Nesting(int& depth, std::function<void()>& inProgress, std::function<void()> step)
+        : depth_(depth), inProgress_(inProgress) {
+        if (depth_++ == 0) {
+            inProgress_ = std::move(step);
+        }
+    }
+    ~Nesting() {
+        if (--depth_ == 0) {
+            inProgress_ = nullptr;
+        }
+    }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
 
   private:
     int& depth_;
+    std::function<void()>& inProgress_;
 };
 
 } // namespace
@@ -46,8 +57,13 @@ Session::Session(FrontEnd& ui, RandomSource& random)
     : window_(ui, [this] { programEnds(); }), game_{{}, counters_, window_, random} {}
 
 template <class Step> Wake Session::step(Step run) {
+    if (depth_ == 0) {
+        window_.stepBegins();
+        stepStart_ = {game_.rec,   counters_,     game_.clocks,        game_.now,
+                      game_.shown, game_.enabled, statistics_.state(), closed_};
+    }
     {
-        const Nesting nesting(depth_);
+        const Nesting nesting(depth_, stepInProgress_, [&run] { run(); });
         run();
     }
     if (depth_ == 0 && window_.ending()) {
@@ -131,6 +147,26 @@ void Session::systemEnds() {
     endForSystem();
 }
 
+void Session::windowGone() {
+    window_.windowGone();
+    if (const std::function<void()> again = stepInProgress_) {
+        game_.rec = stepStart_.rec;
+        counters_ = stepStart_.ini;
+        game_.clocks = stepStart_.clocks;
+        game_.now = stepStart_.now;
+        game_.shown = stepStart_.shown;
+        game_.enabled = stepStart_.enabled;
+        statistics_.restore(stepStart_.statistics);
+        closed_ = stepStart_.closed;
+        try {
+            again();
+        } catch (const SessionWindow::Ended&) {
+            return;
+        }
+    }
+    close(CloseBy::system);
+}
+
 void Session::endForSystem() {
     close(CloseBy::system);
     window_.endProgram(0);
@@ -147,7 +183,7 @@ void Session::close(CloseBy by) {
     if (std::exchange(closed_, true)) {
         return;
     }
-    statistics_.save(game_, by);
+    statistics_.save(game_, by, window_);
     // A round left running would go on ticking behind a window that is gone while another
     // window keeps the program alive.
     setClock(game_, Clock::Timer1, false);

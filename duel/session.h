@@ -66,6 +66,12 @@ class Session {
     // unchanged answer without being shown, and the close and the end follow as soon as the
     // outermost step has returned: the outcome on show when the end came is counted.
     void systemEnds();
+    // The window went away with the system (the display is gone) and the process is ending under
+    // the step in progress, which cannot return to it: that step is run again from its start
+    // with no window, its boxes answered as they were and the one open then unchanged, so the
+    // outcome on show is counted, and the close saves. Between steps only the close runs. Returns
+    // for the caller to end the process; a fatal report in the step ends it without a save.
+    void windowGone();
     // True while a step is in progress, as it is while one of its boxes or the story is open.
     bool stepInProgress() const { return depth_ > 0; }
 
@@ -76,10 +82,25 @@ class Session {
     Wake signalDue() const;
     Game& game() { return game_; }
     const Game& game() const { return game_; }
+    // Asked at the save whether another copy of the game took the folder over (a front end with
+    // a single-copy guard that can be taken over answers it).
+    void askSaveTurn(std::function<SaveTurn()> ask) { statistics_.askSaveTurn(std::move(ask)); }
     // Called after every wake-up that found a clock on.
     void watchWakes(std::function<void(const WakeSeen&)> watch) { watch_ = std::move(watch); }
 
   private:
+    // What a step may change, as it was when the outermost step in progress began.
+    struct StepStart {
+        DuelRecord rec;
+        stats::Counters ini;
+        std::array<RoundClock, 2> clocks;
+        Instant now;
+        SlotTexts shown;
+        std::array<bool, 2> enabled;
+        Statistics::State statistics;
+        bool closed;
+    };
+
     // Runs one step; once the outermost step of a system end has returned, the close and the end.
     template <class Step> Wake step(Step run);
     void runCommand(forms::Command command);
@@ -99,6 +120,8 @@ class Session {
     std::function<void(const WakeSeen&)> watch_;
     bool closed_ = false;
     int depth_ = 0;
+    StepStart stepStart_{};
+    std::function<void()> stepInProgress_; // the outermost one, while it runs
 };
 
 } // namespace duel

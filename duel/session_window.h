@@ -2,8 +2,10 @@
 
 #include "duel/front_end.h"
 
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace duel {
 
@@ -11,38 +13,68 @@ namespace duel {
 // game. From then on every message box is answered with its kind's unchanged answer (a report
 // taken as read, a question never confirmed) without being shown, and a box that was open when
 // the end came gives that answer too, whatever closed it. So no rule decides this for itself.
+// Once the window is gone, nothing reaches it any more.
 class SessionWindow final : public FrontEnd {
   public:
+    // What ends the program once the window is gone: the session catches it.
+    struct Ended {
+        int exitCode;
+    };
+
     // atEnd runs first whenever a rule ends the program.
     SessionWindow(FrontEnd& shown, std::function<void()> atEnd)
-        : shown_(shown), atEnd_(std::move(atEnd)) {}
+        : shown_(&shown), atEnd_(std::move(atEnd)) {}
 
     // The system ends the game: the boxes from now on, and those open now, answer unchanged.
     void systemEnds() { ending_ = true; }
     bool ending() const { return ending_; }
+    // A step begins: the answers its boxes give are kept until the next one.
+    void stepBegins() { answers_.clear(); }
+    // The window is gone under the step in progress, which is run again without it: its boxes
+    // give the answers they gave before, and the rest their unchanged ones; pictures count as
+    // shown, and the program's end throws Ended.
+    void windowGone();
 
-    void setText(Slot slot, const std::string& text) override { shown_.setText(slot, text); }
-    PictureShow showPicture(const std::string& path) override { return shown_.showPicture(path); }
+    void setText(Slot slot, const std::string& text) override { shown_->setText(slot, text); }
+    PictureShow showPicture(const std::string& path) override { return shown_->showPicture(path); }
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             BoxButtons buttons) override;
-    void setEnabled(Button button, bool enabled) override { shown_.setEnabled(button, enabled); }
-    void focusOn(Button button) override { shown_.focusOn(button); }
+    void setEnabled(Button button, bool enabled) override { shown_->setEnabled(button, enabled); }
+    void focusOn(Button button) override { shown_->focusOn(button); }
     void showStatistics(const std::vector<forms::ControlText>& texts) override {
-        shown_.showStatistics(texts);
+        shown_->showStatistics(texts);
     }
-    void showInformation(forms::Information window) override { shown_.showInformation(window); }
-    void closeBlockingWindows() override { shown_.closeBlockingWindows(); }
+    void showInformation(forms::Information window) override { shown_->showInformation(window); }
+    void closeBlockingWindows() override { shown_->closeBlockingWindows(); }
 
   protected:
-    void quit(int exitCode) override {
-        atEnd_();
-        shown_.endProgram(exitCode);
-    }
+    void quit(int exitCode) override;
 
   private:
-    FrontEnd& shown_;
+    // Stands in for the window once it is gone.
+    class NoWindow final : public FrontEnd {
+      public:
+        void setText(Slot, const std::string&) override {}
+        PictureShow showPicture(const std::string&) override { return PictureShow::shown; }
+        std::int16_t messageBox(const std::string&, const std::string&, BoxButtons) override {
+            return 0;
+        }
+        void setEnabled(Button, bool) override {}
+        void focusOn(Button) override {}
+        void showStatistics(const std::vector<forms::ControlText>&) override {}
+        void showInformation(forms::Information) override {}
+        void closeBlockingWindows() override {}
+
+      protected:
+        void quit(int exitCode) override { throw Ended{exitCode}; }
+    };
+
+    FrontEnd* shown_;
+    NoWindow noWindow_;
     std::function<void()> atEnd_;
     bool ending_ = false;
+    std::vector<std::int16_t> answers_;
+    std::size_t replayed_ = 0; // of answers_, once the window is gone
 };
 
 } // namespace duel

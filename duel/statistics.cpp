@@ -23,6 +23,8 @@ constexpr FailedSaveReason failedSaveReasons[] = {
     {stats::SaveResult::noInodes, "ディスクにこれ以上ファイルを作れません。"},
     {stats::SaveResult::readOnlyFolder, "ゲームのフォルダにファイルを書きこめません。"},
     {stats::SaveResult::fileInUse, "Data.iniファイルをほかのプログラムが使っています。"},
+    {stats::SaveResult::otherCopy,
+     "このフォルダでは、ほかの刹那野の夕映えが動いています。そちらを終了してください。"},
     {stats::SaveResult::tooLarge, "Data.iniファイルが大きすぎます。"},
     {stats::SaveResult::other, "原因はわかりませんでした。"},
 };
@@ -58,6 +60,23 @@ stats::StoredTexts decimalTexts(const stats::Counters& counters) {
     return texts;
 }
 
+// These texts of this run's added to what another copy stored since the load found `found`;
+// nullopt when the other left no file to add to.
+std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
+                                                const stats::Counters& found,
+                                                const stats::StoredTexts& texts) {
+    const std::optional<stats::Counters> now = stats::readStoredCounters(folder);
+    stats::Counters session;
+    for (std::size_t i = 0; i < stats::storedCounters.size(); ++i) {
+        const std::optional<std::int16_t> value = stats::parseCounter(texts[i]);
+        if (!now || !value) {
+            return std::nullopt;
+        }
+        stats::storedCounters[i].of(session) = *value;
+    }
+    return decimalTexts(stats::gatheredCounters(*now, found, session));
+}
+
 } // namespace
 
 void Statistics::load(Game& game) {
@@ -76,7 +95,7 @@ void Statistics::load(Game& game) {
     loaded_ = true;
 }
 
-void Statistics::save(Game& game, CloseBy by) {
+void Statistics::save(Game& game, CloseBy by, const SessionWindow& window) {
     if (!loaded_) {
         return;
     }
@@ -92,7 +111,9 @@ void Statistics::save(Game& game, CloseBy by) {
             return;
         }
         game.rec.ret = game.ui.messageBox(failedSaveText(result), "エラー", BoxButtons::yesNo);
-        if (game.rec.ret != answer::yes) {
+        if (window.ending()) {
+            by = CloseBy::system; // the box's No was the system's, not the player's
+        } else if (game.rec.ret != answer::yes) {
             putBack(game);
             return;
         }
@@ -116,7 +137,14 @@ void Statistics::putBack(Game& game) {
 }
 
 stats::SaveResult Statistics::write(Game& game, const stats::StoredTexts& texts) {
-    stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, texts);
+    const SaveTurn turn = askSaveTurn_ ? askSaveTurn_() : SaveTurn::sole;
+    if (turn == SaveTurn::othersPlaying) {
+        return stats::SaveResult::otherCopy;
+    }
+    const std::optional<stats::StoredTexts> gathered =
+        turn == SaveTurn::gather && !state_.erased ? gatheredTexts(game.rec.pasu, found_, texts)
+                                                   : std::nullopt;
+    stats::SaveResult result = stats::writeStoredCounters(game.rec.pasu, gathered.value_or(texts));
     changed_ = changed_ || result == stats::SaveResult::saved;
     if (result == stats::SaveResult::saved && commit_) {
         result = commit_();
@@ -137,6 +165,7 @@ void Statistics::erase(Game& game) {
         counter.of(game.ini) = 0;
     }
     showStoredCounters(game);
+    state_.erased = true;
     game.rec.ret = game.ui.messageBox(
         "初期化されたデータはプログラムを終了した時にData.iniファイルに書きこまれます",
         "消去について", BoxButtons::ok);

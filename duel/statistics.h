@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/game.h"
+#include "duel/session_window.h"
 #include "stats/store.h"
 
 #include <functional>
@@ -11,6 +12,13 @@ namespace duel {
 // Who ends the session: the player can answer a box at the close; the system (a logout, a
 // signal, the display going away) cannot wait for one.
 enum class CloseBy { player, system };
+
+// How this copy stands at its save towards the other copies of the game on its folder.
+enum class SaveTurn {
+    sole,          // no other copy has written Data.ini since the load
+    gather,        // another copy took the folder over meanwhile and has ended: add to its plays
+    othersPlaying, // another copy plays on the folder now; only it may write the file
+};
 
 // The statistics steps of the main window: the load at its start-up, the save at its close and
 // the menu's erase.
@@ -31,8 +39,12 @@ class Statistics {
     // start-up that never loaded the counters it writes nothing: the slots then hold no
     // numbers, and writing them would leave a file the next start rejects.
     // When the file cannot be written, a player's close says why in a box and asks whether to
-    // try again (Yes) or to end without saving (No); a system's close ends without a word.
-    void save(Game& game, CloseBy by);
+    // try again (Yes) or to end without saving (No); a system's close ends without a word. A
+    // system end that comes while that box is up (window ending) tries once more, as the cause
+    // may be mended. A copy whose folder was taken over by another copy meanwhile adds its
+    // session to what that one stored (an erase in this session erases that too), and every
+    // write of it waits while the other still plays.
+    void save(Game& game, CloseBy by, const SessionWindow& window);
 
     // With storeEveryPlay: writes what a save at this moment would write, when that is not what
     // the file holds already, so that an end with no time left to save keeps the same file. The
@@ -47,6 +59,16 @@ class Statistics {
     // (with storeEveryPlay, the next keepCurrent).
     void erase(Game& game);
 
+    // Asked before each write; without it this copy is the folder's only one.
+    void askSaveTurn(std::function<SaveTurn()> ask) { askSaveTurn_ = std::move(ask); }
+
+    // What the steps change here besides the counters, for running a step again from its start.
+    struct State {
+        bool erased = false;
+    };
+    const State& state() const { return state_; }
+    void restore(const State& state) { state_ = state; }
+
   private:
     stats::SaveResult write(Game& game, const stats::StoredTexts& texts);
 
@@ -55,6 +77,8 @@ class Statistics {
     bool changed_ = false;                      // this run has changed the file
     std::optional<stats::StoredTexts> written_; // what the file holds since this run wrote it
     Commit commit_;
+    std::function<SaveTurn()> askSaveTurn_;
+    State state_;
 };
 
 } // namespace duel

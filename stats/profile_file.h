@@ -27,6 +27,8 @@ enum class SaveResult {
     readOnlyFolder, // the folder takes no new file and there is no file to rewrite, or the
                     // medium is read-only
     fileInUse,      // another program holds the file (Windows)
+    otherCopy,      // another copy of the game plays on the folder now: the game's own, not a
+                    // file's, reason to wait
     tooLarge,       // the file would grow past largestProfileFile, which no read takes in
     other,          // the file could not be read back, or the system gave no reason we know
 };

@@ -3,7 +3,9 @@
 #include "stats/ini.h"
 #include "stats/profile_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace stats {
@@ -40,6 +42,21 @@ std::optional<Counters> readStoredCounters(const std::string& folder) {
         storedCounters[i].of(counters) = *value;
     }
     return counters;
+}
+
+Counters gatheredCounters(const Counters& now, const Counters& loaded, const Counters& session) {
+    Counters gathered = session;
+    for (const StoredCounter& counter : storedCounters) {
+        const int mine = counter.of(session);
+        const int theirs = counter.of(now);
+        const int value = counter.gathered == Gathered::highest
+                              ? std::max(mine, theirs)
+                              : theirs + mine - counter.of(loaded);
+        counter.of(gathered) = static_cast<std::int16_t>(
+            std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
+                            std::numeric_limits<std::int16_t>::max()));
+    }
+    return gathered;
 }
 
 SaveResult writeStoredCounters(const std::string& folder, const StoredTexts& texts) {

@@ -21,6 +21,10 @@ std::optional<Counters> readStoredCounters(const std::string& folder);
 // The texts to store, one per stored counter in the order of storedCounters.
 using StoredTexts = std::array<std::string, storedCounters.size()>;
 
+// What to store when another copy of the game stored `now` after this one loaded `loaded` and
+// reached `session`: this session's plays added to the other's, each sum stopping at the top.
+Counters gatheredCounters(const Counters& now, const Counters& loaded, const Counters& session);
+
 // Writes the thirteen texts under their keys in one replacement of Data.ini; a file that could
 // not be saved is left as it was.
 SaveResult writeStoredCounters(const std::string& folder, const StoredTexts& texts);

@@ -67,9 +67,10 @@ int playGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
     }
     Form1 form(folder, gameClock());
     copy.answerLaterCopies(form);
+    form.session().askSaveTurn([&copy] { return copy.saveTurn(); });
     endOnSystemRequest(form);
     const CloseOnDisplayLoss displayLoss([&form, &copy] {
-        form.session().closeRequested(duel::CloseBy::system);
+        form.session().windowGone();
         copy.release();
     });
     form.load();

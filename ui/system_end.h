@@ -13,8 +13,10 @@ class Form1;
 void endOnSystemRequest(Form1& mainWindow);
 
 // Qt ends the process with exit() when the connection to the X server breaks, from wherever its
-// event loop runs, even inside a box. While this lives, such an exit first runs `close` once:
-// the close's save and the lock's release, which need no display.
+// event loop runs, even inside a box, so the step that opened the box never goes on. While this
+// lives, such an exit first runs `close` once: the core's end for a window that is gone (the
+// step on show run again without it, then the save) and the lock's release, which need no
+// display.
 class CloseOnDisplayLoss {
   public:
     explicit CloseOnDisplayLoss(std::function<void()> close);

@@ -129,6 +129,7 @@ struct FailedSaveCase {
     std::size_t mendedDuringBox; // the box during which the cause goes away; 0: it stays
     std::size_t boxes;
     bool saved;
+    bool systemEndsInBox = false; // the system ends the game while the first box is up
 };
 
 TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
@@ -148,6 +149,21 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
          true},
         {"Yes, then No", duel::CloseBy::player, {duel::answer::yes, duel::answer::no}, 0, 2, false},
         {"the system's end cannot wait for an answer", duel::CloseBy::system, {}, 0, 0, false},
+        // The box's No then is the system's: the save is tried once more without a box.
+        {"a system end at the box, the cause mended meanwhile, saves",
+         duel::CloseBy::player,
+         {},
+         1,
+         1,
+         true,
+         true},
+        {"a system end at the box, the cause still there, ends without saving",
+         duel::CloseBy::player,
+         {},
+         0,
+         1,
+         false,
+         true},
     };
     for (const FailedSaveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,8 +178,17 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
                 std::filesystem::remove(f.folder.fileSystemPath("Data.ini"));
                 f.folder.write("Data.ini", dataIni(stored));
             }
+            if (c.systemEndsInBox && f.ui.boxes.size() == 1) {
+                f.session.systemEnds();
+            }
         };
-        f.session.closeRequested(c.by);
+        try {
+            f.session.closeRequested(c.by);
+            EXPECT_FALSE(c.systemEndsInBox) << "the system end did not end the program";
+        } catch (const ProgramEnded& ended) {
+            EXPECT_TRUE(c.systemEndsInBox);
+            EXPECT_EQ(ended.exitCode, 0);
+        }
         ASSERT_EQ(f.ui.boxes.size(), c.boxes);
         for (const testing_support::Box& box : f.ui.boxes) {
             EXPECT_EQ(box.title, "エラー");
@@ -297,6 +322,93 @@ TEST(statistics, times_played_stops_at_the_16_bit_limit) {
     f.start();
     f.session.closeRequested();
     EXPECT_EQ(f.folder.read("Data.ini"), dataIni(full));
+}
+
+// Another copy took the folder over while this one was stopped, and stored its own session
+// (a best of 35, two plays, one milestone, two false starts) over what both loaded. This session
+// made one false start.
+struct TakenOverCase {
+    const char* what;
+    std::deque<duel::SaveTurn> turns; // as the guard answers at each try
+    std::deque<std::int16_t> answers;
+    bool erased;
+    std::vector<std::string> othersStored;
+    std::vector<std::string> expected;
+};
+
+TEST(statistics, a_copy_taken_over_adds_its_session_to_the_others_and_never_writes_over_it) {
+    const std::vector<std::string> others = {"35", "9", "4", "2", "1", "0", "0",
+                                             "0",  "0", "0", "0", "0", "14"};
+    const std::vector<std::string> gathered = {"35", "10", "4", "2", "1", "0", "0",
+                                               "0",  "0",  "0", "0", "0", "15"};
+    std::vector<std::string> full = others;
+    full[12] = "32767";
+    std::vector<std::string> fullGathered = gathered;
+    fullGathered[12] = "32767";
+    std::vector<std::string> erasedMine(13, "0");
+    erasedMine[1] = "1";
+    erasedMine[12] = "1";
+    const TakenOverCase cases[] = {
+        {"the other has ended: the plays of both",
+         {duel::SaveTurn::gather},
+         {},
+         false,
+         others,
+         gathered},
+        {"the sums stop at the top", {duel::SaveTurn::gather}, {}, false, full, fullGathered},
+        {"an erase here erases the other's too",
+         {duel::SaveTurn::gather},
+         {},
+         true,
+         others,
+         erasedMine},
+        {"the other still plays: No leaves its file",
+         {duel::SaveTurn::othersPlaying},
+         {duel::answer::no},
+         false,
+         others,
+         others},
+        {"the other still plays, then ends: Yes gathers",
+         {duel::SaveTurn::othersPlaying, duel::SaveTurn::gather},
+         {duel::answer::yes},
+         false,
+         others,
+         gathered},
+    };
+    for (const TakenOverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreFixture f;
+        f.folder.write("Data.ini", dataIni(stored));
+        f.start();
+        std::deque<duel::SaveTurn> turns = c.turns;
+        f.session.askSaveTurn([&turns] {
+            const duel::SaveTurn turn = turns.front();
+            turns.pop_front();
+            return turn;
+        });
+        if (c.erased) {
+            f.ui.answers = {duel::answer::yes};
+            f.session.command(forms::Command::erase);
+            f.ui.boxes.clear();
+        }
+        f.random.signalTimes = {3};
+        f.session.startClicked(t0);
+        f.session.strikePressed(t0 + 1ms); // a false start
+        f.folder.write("Data.ini", dataIni(c.othersStored));
+        f.ui.answers = c.answers;
+        f.ui.boxes.clear();
+        f.session.closeRequested();
+        EXPECT_TRUE(turns.empty());
+        EXPECT_EQ(f.folder.read("Data.ini"), dataIni(c.expected));
+        ASSERT_EQ(f.ui.boxes.size(), c.answers.size());
+        for (const testing_support::Box& box : f.ui.boxes) {
+            EXPECT_EQ(box.text, "データをData.iniファイルに書きこめませんでした。\n"
+                                "このフォルダでは、ほかの刹那野の夕映えが動いています。"
+                                "そちらを終了してください。\n\n"
+                                "もう一度書きこみますか？\n"
+                                "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
+        }
+    }
 }
 
 // The page's storage: the file always holds what a close would save at that moment, each write

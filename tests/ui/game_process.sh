@@ -10,6 +10,9 @@ source "$source_dir/tests/support/x_keys.sh"
 work=$(mktemp -d)
 game_dir="$work/刹那 野"
 xvfb_pid='' wm_pid='' game=''
+# The guard's sockets and fallback lock in a runtime folder of the test's own.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 started=()
 # Under AddressSanitizer the game's normal ends are checked for leaks; those of the system's own
 # libraries are not ours.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game as real processes on an X display with a window manager: a window opened from the menu
 # takes the keyboard at once, the system's request to end finishes the step on show and saves like
-# the close box, a second copy on the same folder brings the first forward instead of running, a
+# the close box (at the failed-save box too, once its cause is mended), a second copy on the same
+# folder brings the first forward instead of running, a
 # lock left by a killed copy does not stop the next start, and a folder whose name is no UTF-8
 # plays like any other; the game itself in a folder 300 characters deep.
 # Usage: process_test.sh BUILD_DIR
@@ -89,3 +90,19 @@ window=$(main_window) || fail "the game in a Shift_JIS folder did not show its w
 send_keys "$window" alt+F4
 wait_for_end "$game" 10
 [ "$(stored asondakazu "$sjis_dir")" = 1 ] || fail "the game in a Shift_JIS folder did not save"
+
+# SIGTERM while the failed-save box is up, its cause mended meanwhile: the end tries once more
+# and saves.
+cp "$source_dir/assets/Data.ini" "$game_dir/Data.ini"
+start_game
+window=$(main_window) || fail "the game did not show its window"
+mv "$game_dir/Data.ini" "$work/kept.ini"
+mkdir "$game_dir/Data.ini"
+send_keys "$window" alt+F4
+expect_window "エラー" "the failed-save box did not show"
+rmdir "$game_dir/Data.ini"
+mv "$work/kept.ini" "$game_dir/Data.ini"
+kill -TERM "$game"
+wait_for_end "$game" 10
+[ "$ended_with" -eq 0 ] || fail "SIGTERM at the failed-save box ended the game with status $ended_with"
+[ "$(stored asondakazu)" = 1 ] || fail "SIGTERM at the failed-save box did not save: $(cat "$game_dir/Data.ini")"
