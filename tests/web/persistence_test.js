@@ -103,7 +103,8 @@ test("a page hidden during a round saves, stops the round and offers a new start
     await page.keyboard.press("Enter"); // the round runs
     const other = await browser.newPage();
     await other.bringToFront();
-    await page.waitForFunction(() => !document.getElementById("notice").hidden);
+    // A hidden page draws no frames: its note is looked for on a timer instead.
+    await page.waitForFunction(() => !document.getElementById("notice").hidden, { polling: 200 });
     await page.bringToFront();
     // Long past any signal time: a round still running would have shown its signal by now.
     await new Promise((resolve) => setTimeout(resolve, 5000));
