@@ -86,7 +86,13 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         session_.systemEnds();
         return;
     case page::EventKind::answer:
+        return;
     case page::EventKind::windowClosed:
+        // The program ends when its last window has closed, as on the desktop: a window opened
+        // beside the main window outlives it.
+        if (page::windowCount() == 0) {
+            quit(0);
+        }
         return;
     case page::EventKind::start:
     case page::EventKind::strike:
@@ -109,7 +115,9 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         break;
     case page::EventKind::close:
         session_.closeRequested(duel::CloseBy::player);
-        quit(0);
+        arm(session_.nextWake());
+        page::closeWindow(window_);
+        break;
     default:
         break;
     }

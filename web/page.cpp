@@ -35,6 +35,8 @@ EM_JS(void, js_add_control,
                                  sunken, hidden, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
+EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
+EM_JS(int, js_window_count, (), { return setsunaPage.windowCount(); });
 EM_JS(int, js_raise_window, (const char* name), {
     return setsunaPage.raiseWindow(UTF8ToString(name));
 });
@@ -145,6 +147,14 @@ void addControl(int window, const forms::Control& control) {
 
 void showWindow(int window) {
     js_show_window(window);
+}
+
+void closeWindow(int window) {
+    js_close_window(window);
+}
+
+int windowCount() {
+    return js_window_count();
 }
 
 bool raiseWindow(std::string_view formName) {

@@ -34,6 +34,10 @@ Event nextEvent(int timeoutMs);
 int openWindow(const forms::Form& form, WindowRole role);
 void addControl(int window, const forms::Control& control);
 void showWindow(int window);
+// Closes the window; its close comes as an event.
+void closeWindow(int window);
+// How many windows of the game the page shows, boxes left aside.
+int windowCount();
 // Brings the open window of that name forward; false when none is open.
 bool raiseWindow(std::string_view formName);
 void setText(int window, std::string_view control, const std::string& text);

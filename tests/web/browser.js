@@ -1,5 +1,6 @@
-// What every browser test shares: the site served on 127.0.0.1 and Debian's chromium, headless,
-// driven through puppeteer-core.
+// What every browser test shares: the site served on 127.0.0.1 and one of Debian's browsers,
+// named by SETSUNA_ENGINE: chromium (the default) and Firefox ESR headless through puppeteer-core,
+// WebKitGTK's MiniBrowser through WebKitWebDriver (webkit.js).
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -8,6 +9,7 @@ const http = require("http");
 const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
+const webkit = require("./webkit.js");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
@@ -21,16 +23,23 @@ const hangMs = 120000;
 // Serves the site folder as any static host would, on a port the system gives, so tests of
 // several checkouts run side by side; `hide` names files that answer 404, `replace` gives files
 // other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
-// page takes them; `server.sent` counts what was sent of each. Each server is an origin, and so
-// a storage, of its own.
-function serve(siteDir, { hide = [], replace = {}, large = {} } = {}) {
+// page takes them, and only the first bytes that a request's range asks for unless `ranges` is
+// false; `server.sent` counts what was sent of each. Each server is an origin, and so a storage,
+// of its own.
+function serve(siteDir, { hide = [], replace = {}, large = {}, ranges = true } = {}) {
   const sent = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
       "index.html";
     const file = path.join(siteDir, path.basename(name));
     if (large[name]) {
-      sendZeros(response, large[name], (count) => { sent[name] = (sent[name] || 0) + count; });
+      const range = ranges && /^bytes=0-(\d+)$/.exec(request.headers.range || "");
+      const length = range ? Math.min(large[name], Number(range[1]) + 1) : large[name];
+      response.writeHead(range ? 206 : 200, {
+        "Content-Type": "image/bmp", "Content-Length": length,
+        ...(range ? { "Content-Range": `bytes 0-${length - 1}/${large[name]}` } : {}),
+      });
+      sendZeros(response, length, (count) => { sent[name] = (sent[name] || 0) + count; });
       return;
     }
     if (hide.includes(name) || (!replace[name] && !fs.existsSync(file))) {
@@ -51,10 +60,26 @@ function serve(siteDir, { hide = [], replace = {}, large = {} } = {}) {
 // The page's address on a server that serve started.
 const urlOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
+const engine = process.env.SETSUNA_ENGINE || "chromium";
+
+// The skip of a test in the engines that cannot run it, with the reason: { engine: "why" }.
+function lacking(reasons) {
+  return reasons[engine] ? `${engine}: ${reasons[engine]}` : false;
+}
+
+// What a driver cannot do to its browser, as the skip of the tests that need it.
+const driverLacks = {
+  keptProfile: lacking({ webkit: "MiniBrowser's automation mode keeps no storage beyond its run" }),
+  hiding: lacking({ webkit: "WebKitWebDriver hides no page: each page has a window of its own" }),
+  files: lacking({
+    webkit: "WebKitWebDriver can neither say where a download goes nor answer a file chooser",
+  }),
+  earlyScript: lacking({ webkit: "WebKitWebDriver runs no script before the page's own" }),
+};
+
 // length zero bytes, a chunk at a time, each after the page has taken the one before.
 function sendZeros(response, length, counted) {
   const chunk = Buffer.alloc(1 << 20);
-  response.writeHead(200, { "Content-Type": "image/bmp", "Content-Length": length });
   let left = length;
   const more = () => {
     while (left > 0 && !response.destroyed) {
@@ -72,6 +97,14 @@ function sendZeros(response, length, counted) {
 // storage again; a fresh one goes with the browser.
 async function launch({ profile, throttleHidden = false } = {}) {
   const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-profile-"));
+  if (engine === "webkit") return { browser: await webkit.launch(), userDataDir };
+  if (engine === "firefox") {
+    const browser = await puppeteer.launch({
+      browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+      headless: true, userDataDir, protocolTimeout: 60000,
+    });
+    return { browser, userDataDir };
+  }
   const args = [
     "--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic",
@@ -92,7 +125,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   return { browser, userDataDir };
 }
 
-module.exports = { serve, urlOf, launch };
+module.exports = { serve, urlOf, launch, engine, lacking, driverLacks };
 
 // Waits until fn, run in the page with args, gives something true; a wait that outlasts hangMs
 // fails saying what it waited for. It polls on a timer, which a hidden page still runs (once a
@@ -126,7 +159,10 @@ async function openGame(browser, url, { viewport = { width: 800, height: 600 }, 
   page.setDefaultTimeout(hangMs);
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
-  if (heldClock) await holdClock(page);
+  if (heldClock) {
+    if (driverLacks.earlyScript) throw new Error(driverLacks.earlyScript);
+    await holdClock(page);
+  }
   await page.goto(url);
   await started(page);
   return page;
@@ -162,6 +198,34 @@ const game = {
     await page.mouse.down();
   },
   release: (page) => page.mouse.up(),
+  // Where the title bar of a window (a form's name, or a selector) is taken to drag it.
+  async grip(page, form) {
+    const window = /^\w+$/.test(form) ? `[data-form="${form}"]` : form;
+    const box = await (await page.$(`${window} .caption-text`)).boundingBox();
+    return { x: box.x + 20, y: box.y + box.height / 2 };
+  },
+  // Drags the window by its title bar, with the mouse or a finger, by dx, dy.
+  async drag(page, form, dx, dy, { touch = false } = {}) {
+    const { x, y } = await game.grip(page, form);
+    if (touch) {
+      await page.touchscreen.touchStart(x, y);
+      await page.touchscreen.touchMove(x + dx / 2, y + dy / 2);
+      await page.touchscreen.touchMove(x + dx, y + dy);
+      await page.touchscreen.touchEnd();
+      return;
+    }
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + dx / 2, y + dy / 2);
+    await page.mouse.move(x + dx, y + dy);
+    await page.mouse.up();
+  },
+  // Where a window is on the page, and whether the keyboard is in it.
+  frame: (page, form) => page.$eval(`[data-form="${form}"]`, (e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height,
+      z: Number(getComputedStyle(e).zIndex), keyboard: e.contains(document.activeElement) };
+  }),
   async click(page, name, form = "Form1") {
     await game.press(page, name, form);
     await game.release(page);

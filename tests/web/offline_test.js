@@ -11,7 +11,7 @@ const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, waitFor,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, waitFor, driverLacks,
 } = require("./browser.js");
 
 const site = process.argv[2];
@@ -120,7 +120,7 @@ test("the page is installable with its name, the title bar's colour and the draw
   }
 });
 
-test("with the server gone a reload plays a round from the kept site", async (t) => {
+test("with the server gone a reload plays a round from the kept site", { skip: driverLacks.earlyScript }, async (t) => {
   const { url, stop } = await origin();
   const page = await openGame(browser, url, { heldClock: true });
   try {
@@ -156,7 +156,8 @@ function secondVersion() {
 const isSecondVersion = (page) =>
   page.evaluate(() => document.body.innerHTML.includes("the second version"));
 
-test("a new version is played from the next visit on, and the statistics stay as the game stored them", async (t) => {
+test("a new version is played from the next visit on, and the statistics stay as the game stored them",
+  { skip: driverLacks.earlyScript }, async (t) => {
   const { url, replace, stop } = await origin();
   const second = secondVersion();
   const page = await openGame(browser, url, { heldClock: true });

@@ -7,7 +7,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, started, game, waitFor } = require("./browser.js");
+const { serve, urlOf, launch, openGame, started, game, waitFor, driverLacks } = require("./browser.js");
 
 const site = process.argv[2];
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
@@ -48,36 +48,46 @@ async function withBrowser(options, steps) {
   }
 }
 
+// The browser killed, and the profile handed back by the driver: puppeteer puts back the
+// preferences it replaced in a kept Firefox profile only after the browser has gone.
+async function killed(browser) {
+  const exited = new Promise((resolve) => browser.process().once("exit", resolve));
+  browser.process().kill("SIGKILL");
+  await exited;
+  for (let i = 0; i < 300 && fs.readdirSync(profile).some((f) => f.endsWith(".puppeteer")); ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
 // Each session counts one more play at its save.
-test("a session's save comes back after a reload and after a browser restart", async () => {
+test("a session's save comes back after a reload and after a browser restart",
+  { skip: driverLacks.keptProfile }, async () => {
+    await withBrowser({}, async (browser) => {
+      const page = await openGame(browser, url, { heldClock: true });
+      assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
+      await game.falseStart(page);
+      await game.close(page);
+      assert.match(await game.notice(page), /終了しました/);
+      await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
+
+      await page.reload();
+      await started(page);
+      assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
+      await game.close(page);
+    });
+    await withBrowser({}, async (browser) => {
+      const page = await openGame(browser, url);
+      assert.deepEqual(await stored(page), { played: "2", falseStarts: "1", best: "0" });
+      await game.close(page);
+    });
+  });
+
+test("a browser killed right after the save keeps it", { skip: driverLacks.keptProfile }, async () => {
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url, { heldClock: true });
-    assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
     await game.falseStart(page);
     await game.close(page);
-    assert.match(await game.notice(page), /終了しました/);
-    await page.screenshot({ path: `${process.env.SHOTS || "."}/web-ended.png` });
-
-    await page.reload();
-    await started(page);
-    assert.deepEqual(await stored(page), { played: "1", falseStarts: "1", best: "0" });
-    await game.close(page);
-  });
-  await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url);
-    assert.deepEqual(await stored(page), { played: "2", falseStarts: "1", best: "0" });
-    await game.close(page);
-  });
-});
-
-test("a browser killed right after the save keeps it", async () => {
-  await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url, { heldClock: true });
-    await game.falseStart(page);
-    await game.close(page);
-    const exited = new Promise((resolve) => browser.process().once("exit", resolve));
-    browser.process().kill("SIGKILL");
-    await exited;
+    await killed(browser);
   });
   await withBrowser({}, async (browser) => {
     const page = await openGame(browser, url);
@@ -86,7 +96,9 @@ test("a browser killed right after the save keeps it", async () => {
   });
 });
 
-test("a page hidden during a round saves, stops the round and offers a new start", async () => {
+test("a page hidden during a round saves, stops the round and offers a new start", {
+  skip: driverLacks.hiding,
+}, async () => {
   await withBrowser({ throttleHidden: true }, async (browser) => {
     const page = await openGame(browser, url, { heldClock: true });
     await page.keyboard.press("Enter"); // the round runs

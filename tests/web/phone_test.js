@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, game } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game, driverLacks } = require("./browser.js");
 
 const site = process.argv[2];
 let server, browser, page;
@@ -14,7 +14,7 @@ before(async () => {
   ({ browser } = await launch());
   page = await openGame(browser, urlOf(server), {
     viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
-    heldClock: true,
+    heldClock: !driverLacks.earlyScript,
   });
 });
 
@@ -29,17 +29,22 @@ async function tap(name) {
 }
 
 test("the main window fills the phone's width with its proportions kept", async () => {
+  // MiniBrowser's window keeps a width of its own below about 420 pixels: the viewport that the
+  // engine gave is the phone's screen.
   const shape = await page.$eval('[data-form="Form1"]', (e) => {
     const r = e.getBoundingClientRect();
-    return { width: r.width, height: r.height, plain: e.offsetWidth / e.offsetHeight };
+    return { width: r.width, height: r.height, plain: e.offsetWidth / e.offsetHeight,
+      screen: [innerWidth, innerHeight] };
   });
-  assert.ok(shape.width > 300 && shape.width <= 360, `width ${shape.width}`);
-  assert.ok(shape.height <= 640, `height ${shape.height}`);
+  const [screenWidth, screenHeight] = shape.screen;
+  assert.ok(screenWidth < 600, `the viewport is ${screenWidth} wide`);
+  assert.ok(shape.width > 0.83 * screenWidth && shape.width <= screenWidth, `width ${shape.width}`);
+  assert.ok(shape.height <= screenHeight, `height ${shape.height}`);
   assert.ok(Math.abs(shape.width / shape.height - shape.plain) < 0.01, "proportions kept");
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-phone.png` });
 });
 
-test("a round is won by touch alone", async () => {
+test("a round is won by touch alone", { skip: driverLacks.earlyScript }, async () => {
   await tap("cmdStart");
   await game.waitText(page, "lblKakegoe", "いざ､勝負!");
   await game.toTheSignal(page);

@@ -11,6 +11,7 @@ const path = require("path");
 const { test, before, after } = require("node:test");
 const {
   serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, hangMs,
+  driverLacks,
 } = require("./browser.js");
 
 const [site, printer] = process.argv.slice(2);
@@ -18,7 +19,7 @@ const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeo
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
 
-const keyNames = { space: "Space", enter: "Enter", escape: "Escape" };
+const keyNames = { space: " ", enter: "Enter", escape: "Escape" };
 // The captions the page gives the box buttons, by the answer each gives.
 const buttonCaptions = { 1: "OK", 2: "キャンセル", 6: "はい(Y)", 7: "いいえ(N)" };
 
@@ -266,7 +267,7 @@ const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "w
   "stall", "closeMain"];
 
 scenarios.forEach((scenario) => {
-  test(scenario.name, { timeout: 10 * hangMs }, async () => {
+  test(scenario.name, { skip: driverLacks.earlyScript, timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario);
     try {
       const player = new Player(page, before);

@@ -4,7 +4,9 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, game, storedDataIni, waitFor } = require("./browser.js");
+const {
+  serve, urlOf, launch, openGame, game, storedDataIni, waitFor, driverLacks,
+} = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
 const site = process.argv[2];
@@ -13,7 +15,7 @@ let server, browser, page;
 before(async () => {
   server = await serve(site);
   ({ browser } = await launch());
-  page = await openGame(browser, urlOf(server), { heldClock: true });
+  page = await openGame(browser, urlOf(server), { heldClock: !driverLacks.earlyScript });
 });
 
 after(async () => {
@@ -39,7 +41,7 @@ test("the main window shows its caption, buttons, menu and the start-up's texts"
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-main.png` });
 });
 
-test("a round is won by the mouse going down on the signal", async () => {
+test("a round is won by the mouse going down on the signal", { skip: driverLacks.earlyScript }, async () => {
   await game.click(page, "cmdStart");
   await game.waitText(page, "lblKakegoe", "いざ､勝負!");
   assert.equal(await game.focused(page), "cmdKiru");
@@ -58,18 +60,19 @@ test("a round is won by the mouse going down on the signal", async () => {
 });
 
 test("a round is won by Space going down, the keyboard following the button that can act",
+  { skip: driverLacks.earlyScript },
   async () => {
-    await page.keyboard.press("Space");
+    await page.keyboard.press(" ");
     await game.toTheSignal(page);
-    await page.keyboard.down("Space");
+    await page.keyboard.down(" ");
     const box = await game.box(page);
-    await page.keyboard.up("Space");
+    await page.keyboard.up(" ");
     assert.equal(box.title, "勝利！");
     await game.answer(page, "Escape");
     await game.waitText(page, "lblIma", "2");
   });
 
-test("Enter before the signal is a false start", async () => {
+test("Enter before the signal is a false start", { skip: driverLacks.earlyScript }, async () => {
   await page.keyboard.press("Enter");
   assert.equal(await game.focused(page), "cmdKiru");
   await page.keyboard.press("Enter");

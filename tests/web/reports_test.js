@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const { test, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, lacking, driverLacks,
 } = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
@@ -74,26 +74,36 @@ test("an unreadable hajime.BMP stops the start-up quietly, leaving the built-in 
   });
 
 // A 3 GiB syoubu.BMP is refused as the desktop refuses it, at the signal, with the page having
-// taken hardly more of it than the game's limit of 64 MiB.
+// taken hardly more of it than the game's limit of 64 MiB, from a host that sends the range the
+// page asks for and from one that sends the whole file.
 test("a picture far larger than any real one is refused without fetching it whole", async () => {
-  const { browser } = await launch();
-  try {
-    const server = await serve(site, { large: { "syoubu.BMP": 3 * 2 ** 30 } });
-    servers.push(server);
-    const page = await openGame(browser, urlOf(server));
-    await page.keyboard.press("Enter");
-    const box = await game.box(page);
-    assert.deepEqual([box.title, box.text, box.buttons], ["エラー", missingReport("syoubu.BMP"), ["OK"]]);
-    await page.screenshot({ path: `${process.env.SHOTS || "."}/web-too-large-picture.png` });
-    const sentMiB = server.sent["syoubu.BMP"] / 2 ** 20;
-    console.log(`of a 3 GiB syoubu.BMP the server sent ${sentMiB.toFixed(0)} MiB`);
-    assert.ok(sentMiB < 128, `the page took ${sentMiB} MiB of it`);
-    await game.answer(page, "Enter");
-    await ended(page);
-    assert.equal(await storedDataIni(page), startingDataIni);
-  } finally {
-    await browser.close();
+  const hosts = [
+    { name: "a host of ranges", ranges: true },
+    { name: "a host of whole files", ranges: false,
+      skip: lacking({ webkit: "WebKit loads a body whole however little of it the page reads" }) },
+  ];
+  for (const host of hosts.filter((h) => !h.skip)) {
+    const { browser } = await launch();
+    try {
+      const server = await serve(site, { large: { "syoubu.BMP": 3 * 2 ** 30 }, ranges: host.ranges });
+      servers.push(server);
+      const page = await openGame(browser, urlOf(server));
+      await page.keyboard.press("Enter");
+      const box = await game.box(page);
+      assert.deepEqual([box.title, box.text, box.buttons],
+        ["エラー", missingReport("syoubu.BMP"), ["OK"]], host.name);
+      await page.screenshot({ path: `${process.env.SHOTS || "."}/web-too-large-picture.png` });
+      const sentMiB = server.sent["syoubu.BMP"] / 2 ** 20;
+      console.log(`of a 3 GiB syoubu.BMP ${host.name} sent ${sentMiB.toFixed(0)} MiB`);
+      assert.ok(sentMiB < 128, `${host.name}: the page took ${sentMiB} MiB of it`);
+      await game.answer(page, "Enter");
+      await ended(page);
+      assert.equal(await storedDataIni(page), startingDataIni, host.name);
+    } finally {
+      await browser.close();
+    }
   }
+  for (const host of hosts.filter((h) => h.skip)) console.log(`${host.name} left out: ${host.skip}`);
 });
 
 test("a damaged stored Data.ini gives the Data.ini report and stays as it was", async () => {
@@ -116,7 +126,8 @@ test("a damaged stored Data.ini gives the Data.ini report and stays as it was", 
   }
 });
 
-test("a picture that fails at the signal is reported over a box the menu opened", async () => {
+test("a picture that fails at the signal is reported over a box the menu opened",
+  { skip: driverLacks.earlyScript }, async () => {
   const { browser } = await launch();
   try {
     const page = await openGame(browser,

@@ -6,7 +6,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, game, storedDataIni } = require("./browser.js");
+const { serve, urlOf, launch, game, storedDataIni, driverLacks } = require("./browser.js");
 const { lookingFile, dataIniWith, storedBy, failStorage, Sessions } = require("./stored_file.js");
 
 const site = process.argv[2];
@@ -83,7 +83,7 @@ test("a storage cleared during a game is made anew by the next play's write", as
 });
 
 test("a storage that cannot be read at the start gets the Data.ini report and keeps its file",
-  async () => {
+  { skip: driverLacks.earlyScript }, async () => {
     const kept = await storedBy(browser, url);
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(failStorage, "silent");

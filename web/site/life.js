@@ -229,14 +229,20 @@
   }
 
   // The six pictures from the page's own folder; a picture the server lacks stays missing. Of a
-  // picture larger than the game reads (largest bytes), one byte more is kept and the rest never
+  // picture larger than the game reads (largest bytes), one byte more is kept and the rest not
   // fetched: the game then refuses it as too large.
   async function fetchPictures(FS, folder, names, largest) {
     await Promise.all(names.map(async (name) => {
       try {
-        const response = await fetch(name, { cache: "no-cache" });
+        // Only the bytes kept are asked for, since WebKit loads a body whole however little of
+        // it is read; a host that sends the whole file anyway has its load aborted once they
+        // have come.
+        const load = new AbortController();
+        const response = await fetch(name, { cache: "no-cache", signal: load.signal,
+          headers: { Range: `bytes=0-${largest}` } });
         if (!response.ok) return;
         FS.writeFile(folder + name, await firstBytes(response, largest + 1));
+        load.abort();
       } catch (_) {
         // Unreachable: the picture stays missing, and the game says so.
       }

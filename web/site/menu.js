@@ -71,6 +71,7 @@
 
   function openMenu(titleItem) {
     if (page.topModal()) return;
+    page.raiseMain();
     menu.open = titleItem;
     titleItem.classList.add("open");
     const first = itemsOf(titleItem.querySelector(".menu-list"))[0];
@@ -112,7 +113,9 @@
   // Alt+M opens the menu; inside it the arrows move, Enter chooses, a mnemonic chooses at once
   // and Escape steps back out.
   function menuKey(e) {
-    if (page.topModal()) return false;
+    // A minimized main window has no keyboard, as on the desktop.
+    const main = page.mainWindow();
+    if (page.topModal() || !main || main.frame.minimized()) return false;
     if (!menu.open) {
       if (e.altKey && !e.ctrlKey) {
         for (const entry of menu.entries.values()) {

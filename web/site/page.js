@@ -12,7 +12,7 @@ const setsunaPage = (() => {
   let mainHandle = 0;
   let mainFocus = null; // the main window's button that has the keyboard
   const modalStack = []; // open boxes and the story, the top one takes the input
-  let cascade = 0;
+  const frames = setsunaFrames;
 
   // The page's events, in the order they happened, for the module's loop.
   const queue = [];
@@ -70,7 +70,7 @@ const setsunaPage = (() => {
     return { span, key: caption[at + 1].toLowerCase() };
   }
 
-  function titleBar(caption, withIcon, closeEnabled, onClose, extraButtons) {
+  function titleBar(caption, withIcon, closeEnabled, onClose) {
     const bar = document.createElement("div");
     bar.className = "caption";
     if (withIcon) {
@@ -86,12 +86,6 @@ const setsunaPage = (() => {
     bar.append(title);
     const buttons = document.createElement("span");
     buttons.className = "caption-buttons";
-    for (const glyph of extraButtons) {
-      const b = document.createElement("span");
-      b.className = "caption-button inert";
-      b.textContent = glyph;
-      buttons.append(b);
-    }
     const close = document.createElement("button");
     close.className = "caption-button close";
     close.dataset.name = "caption-close";
@@ -109,20 +103,41 @@ const setsunaPage = (() => {
     return modalStack.length ? modalStack[modalStack.length - 1] : null;
   }
 
-  // The keyboard goes to the top box, else to where the player left it, else the main window.
-  // An open menu keeps it, as the desktop's menus do: every tick of a round names the button
-  // with the keyboard again, and would otherwise take the menu's mnemonics.
+  // The keyboard goes to the top box, else to where the player left it, else the main window
+  // unless it is minimized. An open menu keeps it, as the desktop's menus do: every tick of a
+  // round names the button with the keyboard again, and would otherwise take the menu's mnemonics.
   function settleFocus() {
     const top = topModal();
     if (top) {
       if (!top.element.contains(document.activeElement)) top.focus.focus();
       return;
     }
+    const main = windows.get(mainHandle);
     const active = document.activeElement;
-    const inOtherWindow = active && active !== document.body &&
-      !windows.get(mainHandle)?.element.contains(active);
+    const inOtherWindow = active && active !== document.body && !main?.element.contains(active);
     const inOpenMenu = active?.closest(".menu-title.open");
-    if (mainFocus && !inOtherWindow && !inOpenMenu) mainFocus.focus();
+    if (main && mainFocus && !inOtherWindow && !inOpenMenu && !main.frame.minimized()) {
+      mainFocus.focus();
+    }
+  }
+
+  // The keyboard of a window the player turned to: the main window's button that can act, else
+  // the window's OK button.
+  function takeKeyboard(record) {
+    if (record.frame.minimized()) return;
+    const key = record === windows.get(mainHandle) ? mainFocus : record.controls.get(record.okButton);
+    if (key && !record.element.contains(document.activeElement)) key.focus();
+  }
+
+  // A window minimized hands the keyboard on; one restored takes it and comes forward.
+  function frameChanged(record, { minimized }) {
+    if (minimized) {
+      if (record.element.contains(document.activeElement)) document.activeElement.blur();
+      settleFocus();
+    } else {
+      raise(record);
+      takeKeyboard(record);
+    }
   }
 
   // The keyboard never leaves the top box for a window behind it.
@@ -166,37 +181,30 @@ const setsunaPage = (() => {
       if (main) post(EVENT.close);
       else closeHandle(handle);
     };
-    const extra = [];
-    if (minimize) extra.push("_");
-    if (maximize) extra.push("□");
-    element.append(titleBar(caption, icon, true, closeWindow, extra));
+    const bar = titleBar(caption, icon, true, closeWindow);
+    element.append(bar);
     const client = document.createElement("div");
     client.className = "client";
     client.style.width = width + "px";
     client.style.height = height + "px";
     element.append(client);
-    if (main) {
-      element.classList.add("main");
-    } else if (placed) {
-      element.style.left = placeLeft + "px";
-      element.style.top = placeTop + "px";
-    } else {
-      const main = windows.get(mainHandle)?.element;
-      const origin = main ? main.offsetLeft + 40 : 40;
-      element.style.left = origin + 24 * cascade + "px";
-      element.style.top = 40 + 24 * cascade + "px";
-      cascade = (cascade + 1) % 6;
-    }
-    const record = { element, client, name, modal, controls: new Map(), okButton, okEnterEscape };
+    if (main) element.classList.add("main");
+    const record = { element, client, name, modal, controls: new Map(), okButton, okEnterEscape,
+      place: placed ? { left: placeLeft, top: placeTop } : null };
+    record.frame = frames.frameButtons(element, bar, { minimize, maximize },
+      (state) => frameChanged(record, state));
     windows.set(handle, record);
     if (main) mainHandle = handle;
     element.addEventListener("keydown", (e) => windowKey(record, handle, e));
-    // A click on a window's face leaves the keyboard on its button, as on the desktop.
+    // A click on a window's face or frame leaves the keyboard on its button, as on the desktop.
     element.addEventListener("mousedown", (e) => {
-      if (!e.target.closest("button, .menu-item")) e.preventDefault();
+      if (!e.target.closest("button:not(.caption-button), .menu-item")) e.preventDefault();
     });
-    element.addEventListener("pointerdown", () => {
-      if (!modal && !main) raise(record);
+    // A press anywhere on a window turns the player to it, as on the desktop.
+    element.addEventListener("pointerdown", (e) => {
+      if (modal || topModal()) return;
+      raise(record);
+      if (!e.target.closest("button, .menu-item, .menu-title")) takeKeyboard(record);
     });
     desktop().append(element);
     return handle;
@@ -214,6 +222,7 @@ const setsunaPage = (() => {
   // Shows a window the module made, with the keyboard on its OK button.
   function showWindow(handle) {
     const record = windows.get(handle);
+    if (handle !== mainHandle) frames.place(record.element, windows.get(mainHandle)?.element, record.place);
     record.element.style.visibility = "";
     const ok = record.controls.get(record.okButton);
     if (record.modal) pushModal(record.element, ok || record.element);
@@ -228,6 +237,7 @@ const setsunaPage = (() => {
   function raiseWindow(name) {
     for (const [handle, record] of windows) {
       if (record.name === name && handle !== mainHandle) {
+        record.frame.unminimize();
         raise(record);
         const ok = record.controls.get(record.okButton);
         if (ok) ok.focus();
@@ -256,6 +266,7 @@ const setsunaPage = (() => {
     const record = windows.get(handle);
     if (!record) return;
     windows.delete(handle);
+    if (handle === mainHandle) mainFocus = null;
     if (record.modal) popModal(record.element);
     else {
       record.element.remove();
@@ -401,7 +412,9 @@ const setsunaPage = (() => {
       popModal(element);
       post(EVENT.answer, value, box);
     };
-    element.append(titleBar(title, false, escapeAnswer >= 0, () => answer(escapeAnswer), []));
+    const bar = titleBar(title, false, escapeAnswer >= 0, () => answer(escapeAnswer));
+    element.append(bar);
+    frames.frameButtons(element, bar, {}, () => {});
     const body = document.createElement("div");
     body.className = "box-text";
     body.textContent = text;
@@ -455,7 +468,10 @@ const setsunaPage = (() => {
     desktop().style.width = desktop().style.height = `${100 / scale}%`;
     desktop().dataset.scale = String(scale);
   }
-  window.addEventListener("resize", fitViewport);
+  window.addEventListener("resize", () => {
+    fitViewport();
+    frames.keepInside();
+  });
 
   // For the browser tests: the instants the pictures reached the screen, and the instant the
   // running round's signal falls due (-1 while none is awaited).
@@ -509,6 +525,7 @@ const setsunaPage = (() => {
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
     setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
     tracePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
-    mainWindow: () => windows.get(mainHandle),
+    mainWindow: () => windows.get(mainHandle), windowCount: () => windows.size,
+    raiseMain: () => windows.has(mainHandle) && raise(windows.get(mainHandle)),
   };
 })();
