@@ -48,17 +48,6 @@ bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lowerAscii, lowerAscii);
 }
 
-struct UnicodeMark {
-    std::string_view bytes;
-    ByteOrder order;
-};
-
-// Notepad's "Unicode" and "Unicode big endian": the byte-order mark U+FEFF in either order.
-constexpr UnicodeMark unicodeMarks[] = {
-    {"\xFF\xFE", ByteOrder::littleEndian},
-    {"\xFE\xFF", ByteOrder::bigEndian},
-};
-
 const UnicodeMark* unicodeMark(std::string_view file) {
     for (const UnicodeMark& mark : unicodeMarks)
         if (file.starts_with(mark.bytes))

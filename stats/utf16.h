@@ -14,6 +14,17 @@ namespace stats {
 // The order of the two bytes of each 16-bit unit.
 enum class ByteOrder { littleEndian, bigEndian };
 
+struct UnicodeMark {
+    std::string_view bytes;
+    ByteOrder order;
+};
+
+// Notepad's "Unicode" and "Unicode big endian": the byte-order mark U+FEFF in either order.
+inline constexpr UnicodeMark unicodeMarks[] = {
+    {"\xFF\xFE", ByteOrder::littleEndian},
+    {"\xFE\xFF", ByteOrder::bigEndian},
+};
+
 // nullopt for an odd number of bytes: the text is cut in the middle of a unit.
 std::optional<std::string> utf8FromUtf16(std::string_view bytes, ByteOrder order);
 

@@ -24,19 +24,11 @@ using stats::canRewriteProfile;
 using stats::findProfileValue;
 using stats::findProfileValues;
 using stats::maxValueLength;
+using stats::UnicodeMark;
+using stats::unicodeMarks;
 using stats::utf16FromUtf8;
 using stats::utf8FromUtf16;
 using stats::withProfileValue;
-
-struct UnicodeMark {
-    std::string_view bytes;
-    ByteOrder order;
-};
-
-constexpr UnicodeMark unicodeMarks[] = {
-    {"\xFF\xFE", ByteOrder::littleEndian},
-    {"\xFE\xFF", ByteOrder::bigEndian},
-};
 
 constexpr std::string_view names[] = {
     "Data", "DATA",      " data ",     "Data\t", "",       "Other", "saikouti", "SAIKOUTI",

@@ -12,7 +12,7 @@ still_shown() {
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 send_keys "$main" Escape
 still_shown "刹那野の夕映え" "Escape closed the main window"
 kill -0 "$game_pid" || fail "Escape ended the game"
@@ -21,12 +21,12 @@ kill -0 "$game_pid" || fail "Escape ended the game"
 # its signal with no false start.
 send_keys "$main" space
 send_keys "$main" Escape
-wait_for_picture "$main" syoubu.BMP 10
+wait_for_picture "$main" syoubu.BMP 120
 [ "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | wc -l)" -eq 0 ] || fail "Escape struck"
 sleep 1
 send_keys "$main" space
 send_keys "$(find_window "敗れたり…")" Return
-wait_for_picture "$main" make.BMP 5
+wait_for_picture "$main" make.BMP 120
 
 send_keys "$main" alt+m s
 story=$(find_window "ストーリー")

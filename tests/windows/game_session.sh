@@ -110,6 +110,18 @@ find_window() {
         fail "no window with the caption \"$1\" within 120 s"
 }
 
+# Whether the X window $1 lies above the X window $2 in the window manager's stacking.
+stacked_above() {
+    local stacking position=0 upper=-1 lower=-1 window
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
+    for window in $stacking; do
+        [ $((window)) -ne "$1" ] || upper=$position
+        [ $((window)) -ne "$2" ] || lower=$position
+        position=$((position + 1))
+    done
+    [ "$upper" -gt "$lower" ] && [ "$lower" -ge 0 ]
+}
+
 # Saves a picture of the window $1 as $2.png in the screenshot folder, for people to look at.
 screenshot() {
     mkdir -p "$shots"

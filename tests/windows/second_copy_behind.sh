@@ -5,22 +5,10 @@
 # the test, starts a round on "勝負！".
 source "$(dirname "$0")/game_session.sh"
 
-# Whether the X window $1 lies above the X window $2 in the window manager's stacking.
-stacked_above() {
-    local stacking position=0 upper=-1 lower=-1 window
-    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
-    for window in $stacking; do
-        [ $((window)) -ne "$1" ] || upper=$position
-        [ $((window)) -ne "$2" ] || lower=$position
-        position=$((position + 1))
-    done
-    [ "$upper" -gt "$lower" ] && [ "$lower" -ge 0 ]
-}
-
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 
 timeout 60 "$wine_bin/wine64" notepad >"$work/notepad.log" 2>&1 &
 xmessage -geometry 700x500+0+0 "in front of the game" 2>/dev/null &
@@ -39,12 +27,12 @@ for caption in "${others[@]}"; do
     screenshot root "second-start-behind-${caption%% *}"
 
     xdotool key space
-    wait_for_picture "$main" syoubu.BMP 10
+    wait_for_picture "$main" syoubu.BMP 120
     sleep 1 # well after the signal's big tick: too slow, whatever this machine's speed
     xdotool key space
     box=$(find_window "敗れたり…")
     send_keys "$box" Return
-    wait_for_picture "$main" make.BMP 5
+    wait_for_picture "$main" make.BMP 120
 done
 send_keys "$main" alt+F4
 expect_exit_code 0

@@ -4,19 +4,6 @@
 # with no window activated by the test, closes it.
 source "$(dirname "$0")/game_session.sh"
 
-# Whether the X window $1 lies above the X window $2 in the window manager's stacking.
-stacked_above() {
-    local stacking
-    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
-    local position=0 upper=-1 lower=-1 window
-    for window in $stacking; do
-        [ $((window)) -ne "$1" ] || upper=$position
-        [ $((window)) -ne "$2" ] || lower=$position
-        position=$((position + 1))
-    done
-    [ "$upper" -gt "$lower" ] && [ "$lower" -ge 0 ]
-}
-
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
