@@ -28,6 +28,15 @@ constexpr int pixels(int twips) {
 // The family every window names; the front ends map it to a face with the same metrics.
 inline constexpr std::string_view gothicFamily = "ＭＳ Ｐゴシック";
 
+// The faces every front end draws with where gothicFamily is missing, the first installed one
+// chosen, those closest to its metrics first: Windows' own proportional Gothic, the IPA face made
+// to the same metrics, the faces a Windows without the Japanese supplemental fonts still has, the
+// fixed-width Gothics, then the CJK face of most Linux desktops.
+inline constexpr std::string_view gothicFaces[] = {
+    "MS PGothic", "IPAPGothic", "MS UI Gothic", "Meiryo UI", "Yu Gothic UI",
+    "Meiryo",     "Yu Gothic",  "MS Gothic",    "IPAGothic", "Noto Sans CJK JP",
+};
+
 struct Font {
     std::string_view family = gothicFamily;
     double points = 9; // the controls that name no font get the gothic at 9 points
@@ -37,6 +46,22 @@ struct Font {
 inline constexpr Font defaultFont{};
 inline constexpr Font points12{gothicFamily, 12};
 inline constexpr Font points14{gothicFamily, 14.25};
+
+// The layout's DPI: a twips place and a font's points become logical pixels at 96 dots an inch,
+// which a front end scales whole on a screen of another DPI.
+constexpr int layoutDpi = 96;
+
+// The font's em in whole pixels at dpi, rounded to the nearest as the desktop rounds a font's
+// size: 9 points are 12 pixels at 96 DPI, 12 points 16 and 14.25 points 19.
+constexpr int fontPixels(const Font& font, int dpi = layoutDpi) {
+    return static_cast<int>(font.points * dpi / 72.0 + 0.5);
+}
+
+// A label's line box: one em high, no leading, so that the lines of a label are one em apart and
+// one line of text fills one line of the boxes the windows were laid out with.
+constexpr int lineBoxPixels(const Font& font, int dpi = layoutDpi) {
+    return fontPixels(font, dpi);
+}
 
 enum class Kind {
     label,   // fixed box, no border, the window's background, text broken at the box's width

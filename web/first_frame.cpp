@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -32,12 +31,6 @@ std::string json(std::string_view text) {
 
 std::string json(int number) {
     return std::to_string(number);
-}
-
-std::string json(double number) {
-    std::ostringstream text;
-    text << number;
-    return text.str();
 }
 
 template <typename... Values> std::string array(const Values&... values) {
@@ -108,9 +101,9 @@ std::string frame(const std::string& assets) {
         }
         const web::ControlCall c = web::controlCall(control);
         controls.push_back(array(std::string_view(c.name), c.kind, c.left, c.top, c.width, c.height,
-                                 std::string_view(c.text), c.fontPixels, c.bold ? 1 : 0, c.align,
-                                 std::string_view(c.colour), c.sunken ? 1 : 0, c.hidden ? 1 : 0,
-                                 c.takesClicks ? 1 : 0));
+                                 std::string_view(c.text), c.fontPixels, c.lineBoxPixels,
+                                 c.bold ? 1 : 0, c.align, std::string_view(c.colour),
+                                 c.sunken ? 1 : 0, c.hidden ? 1 : 0, c.takesClicks ? 1 : 0));
     }
     return "// Written by the build (web/first_frame.cpp) from the window tables.\n"
            "setsunaPage.drawFirstFrame({\nwindow: " +

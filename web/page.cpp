@@ -27,12 +27,12 @@ EM_JS(int, js_open_window,
       });
 EM_JS(void, js_add_control,
       (int window, const char* name, int kind, int left, int top, int width, int height,
-       const char* text, double fontPx, int bold, int align, const char* colour, int sunken,
-       int hidden, int takesClicks),
+       const char* text, int fontPx, int lineBoxPx, int bold, int align, const char* colour,
+       int sunken, int hidden, int takesClicks),
       {
           setsunaPage.addControl(window, UTF8ToString(name), kind, left, top, width, height,
-                                 UTF8ToString(text), fontPx, bold, align, UTF8ToString(colour),
-                                 sunken, hidden, takesClicks);
+                                 UTF8ToString(text), fontPx, lineBoxPx, bold, align,
+                                 UTF8ToString(colour), sunken, hidden, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
 EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
@@ -141,8 +141,8 @@ int openWindow(const forms::Form& form, WindowRole role) {
 void addControl(int window, const forms::Control& control) {
     const ControlCall call = controlCall(control);
     js_add_control(window, call.name.c_str(), call.kind, call.left, call.top, call.width,
-                   call.height, call.text.c_str(), call.fontPixels, call.bold, call.align,
-                   call.colour.c_str(), call.sunken, call.hidden, call.takesClicks);
+                   call.height, call.text.c_str(), call.fontPixels, call.lineBoxPixels, call.bold,
+                   call.align, call.colour.c_str(), call.sunken, call.hidden, call.takesClicks);
 }
 
 void showWindow(int window) {

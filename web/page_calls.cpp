@@ -31,11 +31,6 @@ std::string cssColour(forms::Colour colour) {
            std::to_string(rgb->blue) + ")";
 }
 
-// Points at the usual 96 dots an inch, rounded to whole pixels as the desktop's fonts are.
-double fontPixels(const forms::Font& font) {
-    return static_cast<double>(static_cast<long>(font.points * 96.0 / 72.0 + 0.5));
-}
-
 void addMenuCalls(std::vector<MenuCall>& calls, std::string_view parent,
                   std::span<const forms::MenuEntry> entries) {
     for (const forms::MenuEntry& entry : entries) {
@@ -65,7 +60,8 @@ ControlCall controlCall(const forms::Control& control) {
                  : forms::pixels(place.width),
             line ? place.height : forms::pixels(place.height),
             labelText(control, control.text),
-            fontPixels(control.font),
+            forms::fontPixels(control.font),
+            forms::lineBoxPixels(control.font),
             control.font.bold,
             static_cast<int>(control.align),
             cssColour(control.colour),
@@ -75,12 +71,7 @@ ControlCall controlCall(const forms::Control& control) {
 }
 
 std::string labelText(const forms::Control& label, std::string_view text) {
-    std::string joined;
-    for (const std::string_view line : forms::labelLines(label, text)) {
-        joined += joined.empty() ? "" : "\n";
-        joined += line;
-    }
-    return joined;
+    return forms::joinedLabelLines(label, text, "\n");
 }
 
 std::vector<forms::ControlText> slotTexts(forms::Slot slot, std::string_view text) {

@@ -35,7 +35,8 @@ struct ControlCall {
     int width;
     int height;
     std::string text;
-    double fontPixels;
+    int fontPixels;
+    int lineBoxPixels; // a label's lines lie this far apart
     bool bold;
     int align;
     std::string colour; // CSS, empty for the default one

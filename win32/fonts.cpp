@@ -2,8 +2,6 @@
 
 #include "win32/text.h"
 
-#include <cmath>
-
 namespace win32 {
 
 namespace {
@@ -104,10 +102,11 @@ HFONT Fonts::of(const forms::Font& font) {
         }
     }
     LOGFONTW face = faceFor(font.family);
-    // By the cell's height rather than the em's: the layout was made for a face whose cell is
-    // its em, one line of text per line of the boxes; any other face then keeps its lines
-    // inside the boxes too, only drawn a little smaller.
-    face.lfHeight = static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
+    // By the cell's height rather than the em's, the cell being the line a STATIC control sets
+    // its lines in: the layout was made for a face whose cell is its em, one line of text per
+    // line of the boxes; any other face then keeps its lines inside the boxes too, only drawn a
+    // little smaller.
+    face.lfHeight = forms::lineBoxPixels(font, static_cast<int>(dpi_));
     face.lfWidth = 0;
     face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     face.lfItalic = FALSE;

@@ -287,8 +287,8 @@ const setsunaPage = (() => {
   const KIND = { label: 0, button: 1, picture: 2, line: 3 };
   const ALIGN = ["left", "center", "right"];
 
-  function addControl(handle, name, kind, left, top, width, height, text, fontPx, bold, align,
-                      colour, sunken, hidden, takesClicks) {
+  function addControl(handle, name, kind, left, top, width, height, text, fontPx, lineBoxPx, bold,
+                      align, colour, sunken, hidden, takesClicks) {
     const record = windows.get(handle);
     let element;
     if (kind === KIND.button) {
@@ -311,6 +311,7 @@ const setsunaPage = (() => {
       element.className = "label";
       element.textContent = text;
       element.style.textAlign = ALIGN[align];
+      element.style.lineHeight = lineBoxPx + "px";
     }
     element.dataset.name = name;
     element.style.left = left + "px";
