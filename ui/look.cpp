@@ -89,8 +89,10 @@ Qt::Alignment alignment(forms::Align align) {
 } // namespace
 
 void installFontSubstitutes() {
-    QFont::insertSubstitutions(gothicFamily,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QStringList faces;
+    for (const std::string_view face : forms::gothicFaces)
+        faces += qt(face);
+    QFont::insertSubstitutions(gothicFamily, faces);
 }
 
 QFont qtFont(const forms::Font& font) {

@@ -5,6 +5,7 @@
 // Usage: setsuna_first_frame ASSETS_FOLDER OUTPUT (the folder with the starting Data.ini)
 #include "duel/session.h"
 #include "forms/main_form.h"
+#include "web/json_text.h"
 #include "web/page_calls.h"
 
 #include <cstdio>
@@ -15,18 +16,7 @@
 namespace {
 
 std::string json(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+    return web::jsonText(text);
 }
 
 std::string json(int number) {

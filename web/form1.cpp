@@ -2,6 +2,7 @@
 
 #include "forms/info_forms.h"
 #include "forms/main_form.h"
+#include "forms/page_texts.h"
 #include "forms/stats_form.h"
 #include "web/form_view.h"
 #include "web/picture_file.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr std::string_view picture = "imgSiai";
 constexpr std::string_view cmdStart = "cmdStart";
 constexpr std::string_view cmdKiru = "cmdKiru";
-
-constexpr std::string_view endedText = "刹那野の夕映えは終了しました。";
 
 // The page's wait is in whole milliseconds: rounded up, so that it never ends early by itself.
 int waitMilliseconds(duel::Instant left) {
@@ -224,7 +223,7 @@ void Form1::closeBlockingWindows() {
 // more, once a close has stopped the clocks.
 void Form1::quit(int) {
     page::traceSignalDue(session_.signalDue());
-    page::showEnded(endedText);
+    page::showEnded(forms::pageText("ended"));
     page::halt();
 }
 

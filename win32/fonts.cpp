@@ -6,15 +6,6 @@ namespace win32 {
 
 namespace {
 
-// The Japanese Gothic faces drawn with where the family the windows name is missing, those
-// closest to its metrics first: Windows' own proportional Gothics, the IPA face made to the same
-// metrics, the faces a Windows without the Japanese supplemental fonts still has, then the
-// fixed-width Gothics.
-constexpr const wchar_t* gothicFaces[] = {
-    L"MS PGothic", L"MS UI Gothic", L"IPAPGothic", L"Meiryo UI", L"Yu Gothic UI",
-    L"Meiryo",     L"Yu Gothic",    L"MS Gothic",  L"IPAGothic",
-};
-
 // LOGFONTW holds a face name of at most 31 characters.
 void setFaceName(LOGFONTW& font, const std::wstring& face) {
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
@@ -78,9 +69,9 @@ LOGFONTW faceFor(std::string_view family) {
     if (installed(named)) {
         return japaneseFace(named);
     }
-    for (const wchar_t* face : gothicFaces) {
-        if (installed(face)) {
-            return japaneseFace(face);
+    for (const std::string_view face : forms::gothicFaces) {
+        if (installed(wide(face))) {
+            return japaneseFace(wide(face));
         }
     }
     const std::wstring any = anyJapaneseFamily();

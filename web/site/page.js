@@ -6,6 +6,7 @@
 "use strict";
 
 const setsunaPage = (() => {
+  document.documentElement.style.fontFamily = setsunaFaces;
   const desktop = () => document.getElementById("desktop");
   const windows = new Map(); // handle -> {element, client, form, modal, controls}
   let nextHandle = 1;
@@ -91,7 +92,7 @@ const setsunaPage = (() => {
     close.dataset.name = "caption-close";
     close.textContent = "×";
     close.tabIndex = -1;
-    close.setAttribute("aria-label", "閉じる");
+    close.setAttribute("aria-label", setsunaTexts.close);
     close.disabled = !closeEnabled;
     close.addEventListener("click", onClose);
     buttons.append(close);
