@@ -143,6 +143,8 @@ struct Control {
     bool oneCharacterWide = false;
     Colour colour = Colour::windowText;
     Border border = Border::none;
+    // Never shown: no front end makes or writes a control for it; the core alone keeps the text
+    // of its slot.
     bool hidden = false;
     Slot slot = Slot::none;
     Content content = Content::none;

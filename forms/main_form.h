@@ -115,6 +115,17 @@ inline constexpr Control form1Controls[] = {
      .slot = Slot::lblAsondakazu},
 };
 
+// The main window's control that shows the slot; none for a slot the window never shows (and
+// for Slot::none).
+constexpr const Control* shownControl(Slot slot) {
+    for (const Control& control : form1Controls) {
+        if (slot != Slot::none && control.slot == slot && !control.hidden) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
 // A sizable frame with a close box and a minimize button but no maximize button; the client
 // area lies below the menu bar (forms/menu.h).
 inline constexpr Form form1{

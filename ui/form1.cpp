@@ -57,6 +57,9 @@ Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget* canvas) {
     for (const forms::Control& control : forms::form1Controls) {
+        if (control.hidden) {
+            continue;
+        }
         if (control.kind == forms::Kind::button) {
             auto* button = new GameButton(canvas);
             placeButton(button, control);
@@ -120,7 +123,9 @@ void Form1::arm(duel::Wake wake) {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    slots_.at(slot)->setText(qt(text));
+    if (forms::shownControl(slot)) {
+        slots_.at(slot)->setText(qt(text));
+    }
 }
 
 duel::PictureShow Form1::showPicture(const std::string& path) {

@@ -49,8 +49,8 @@ class Recorder : public duel::FrontEnd {
     std::string picture;
 
     void setText(duel::Slot slot, const std::string& text) override {
-        for (const forms::ControlText& shown : web::slotTexts(slot, text)) {
-            texts.push_back(array(shown.control, std::string_view(shown.text)));
+        if (const std::optional<forms::ControlText> shown = web::slotText(slot, text)) {
+            texts.push_back(array(shown->control, std::string_view(shown->text)));
         }
     }
     duel::PictureShow showPicture(const std::string& path) override {
@@ -86,6 +86,9 @@ std::string frame(const std::string& assets) {
     std::vector<std::string> controls;
     std::string_view pictureArea;
     for (const forms::Control& control : forms::form1Controls) {
+        if (control.hidden) {
+            continue;
+        }
         if (control.content == forms::Content::builtInPicture) {
             pictureArea = control.name;
         }
@@ -93,7 +96,7 @@ std::string frame(const std::string& assets) {
         controls.push_back(array(std::string_view(c.name), c.kind, c.left, c.top, c.width, c.height,
                                  std::string_view(c.text), c.fontPixels, c.lineBoxPixels,
                                  c.bold ? 1 : 0, c.align, std::string_view(c.colour),
-                                 c.sunken ? 1 : 0, c.hidden ? 1 : 0, c.takesClicks ? 1 : 0));
+                                 c.sunken ? 1 : 0, c.takesClicks ? 1 : 0));
     }
     return "// Written by the build (web/first_frame.cpp) from the window tables.\n"
            "setsunaPage.drawFirstFrame({\nwindow: " +

@@ -45,7 +45,9 @@ void Form1::build() {
     window_ = page::openWindow(forms::form1, WindowRole::main);
     buildMenu();
     for (const forms::Control& control : forms::form1Controls) {
-        page::addControl(window_, control);
+        if (!control.hidden) {
+            page::addControl(window_, control);
+        }
     }
     Bitmap builtIn;
     if (readPictureFile(builtInPicturePath, builtIn) == duel::PictureShow::shown) {
@@ -123,8 +125,8 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    for (const forms::ControlText& shown : slotTexts(slot, text)) {
-        page::setText(window_, shown.control, shown.text);
+    if (const std::optional<forms::ControlText> shown = slotText(slot, text)) {
+        page::setText(window_, shown->control, shown->text);
     }
 }
 

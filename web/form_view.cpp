@@ -28,8 +28,10 @@ void fillContent(int window, const forms::Control& control) {
 int renderForm(const forms::Form& form, WindowRole role) {
     const int window = page::openWindow(form, role);
     for (const forms::Control& control : form.controls) {
-        page::addControl(window, control);
-        fillContent(window, control);
+        if (!control.hidden) {
+            page::addControl(window, control);
+            fillContent(window, control);
+        }
     }
     return window;
 }

@@ -28,11 +28,11 @@ EM_JS(int, js_open_window,
 EM_JS(void, js_add_control,
       (int window, const char* name, int kind, int left, int top, int width, int height,
        const char* text, int fontPx, int lineBoxPx, int bold, int align, const char* colour,
-       int sunken, int hidden, int takesClicks),
+       int sunken, int takesClicks),
       {
           setsunaPage.addControl(window, UTF8ToString(name), kind, left, top, width, height,
                                  UTF8ToString(text), fontPx, lineBoxPx, bold, align,
-                                 UTF8ToString(colour), sunken, hidden, takesClicks);
+                                 UTF8ToString(colour), sunken, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
 EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
@@ -142,7 +142,7 @@ void addControl(int window, const forms::Control& control) {
     const ControlCall call = controlCall(control);
     js_add_control(window, call.name.c_str(), call.kind, call.left, call.top, call.width,
                    call.height, call.text.c_str(), call.fontPixels, call.lineBoxPixels, call.bold,
-                   call.align, call.colour.c_str(), call.sunken, call.hidden, call.takesClicks);
+                   call.align, call.colour.c_str(), call.sunken, call.takesClicks);
 }
 
 void showWindow(int window) {

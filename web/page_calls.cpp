@@ -66,7 +66,6 @@ ControlCall controlCall(const forms::Control& control) {
             static_cast<int>(control.align),
             cssColour(control.colour),
             control.border == forms::Border::sunken,
-            control.hidden,
             control.takesClicks};
 }
 
@@ -74,14 +73,11 @@ std::string labelText(const forms::Control& label, std::string_view text) {
     return forms::joinedLabelLines(label, text, "\n");
 }
 
-std::vector<forms::ControlText> slotTexts(forms::Slot slot, std::string_view text) {
-    std::vector<forms::ControlText> texts;
-    for (const forms::Control& control : forms::form1Controls) {
-        if (control.slot == slot) {
-            texts.push_back({control.name, labelText(control, text)});
-        }
+std::optional<forms::ControlText> slotText(forms::Slot slot, std::string_view text) {
+    if (const forms::Control* shown = forms::shownControl(slot)) {
+        return forms::ControlText{shown->name, labelText(*shown, text)};
     }
-    return texts;
+    return std::nullopt;
 }
 
 std::vector<MenuCall> menuCalls() {

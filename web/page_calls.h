@@ -7,6 +7,7 @@
 #include "forms/form.h"
 #include "forms/menu.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,6 @@ struct ControlCall {
     int align;
     std::string colour; // CSS, empty for the default one
     bool sunken;
-    bool hidden;
     bool takesClicks;
 };
 ControlCall controlCall(const forms::Control& control);
@@ -50,8 +50,9 @@ ControlCall controlCall(const forms::Control& control);
 // in a label one character wide.
 std::string labelText(const forms::Control& label, std::string_view text);
 
-// The main window's controls that show the slot, each with the text as it shows it.
-std::vector<forms::ControlText> slotTexts(forms::Slot slot, std::string_view text);
+// The main window's control that shows the slot, with the text as it shows it; none for a slot
+// the window never shows.
+std::optional<forms::ControlText> slotText(forms::Slot slot, std::string_view text);
 
 struct MenuCall {
     std::string_view parent; // empty for the menu bar

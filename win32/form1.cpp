@@ -21,15 +21,6 @@ BOOL CALLBACK endIfMessageBox(HWND window, LPARAM) {
     return TRUE;
 }
 
-const forms::Control* controlShowing(duel::Slot slot) {
-    for (const forms::Control& control : forms::form1.controls) {
-        if (control.slot == slot) {
-            return &control;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Form1::Form1(SingleCopy& singleCopy, std::string programFolder)
@@ -52,7 +43,7 @@ void Form1::start() {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    if (const forms::Control* shown = controlShowing(slot)) {
+    if (const forms::Control* shown = forms::shownControl(slot)) {
         setControlText(shown->name, text);
     }
 }

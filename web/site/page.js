@@ -289,7 +289,7 @@ const setsunaPage = (() => {
   const ALIGN = ["left", "center", "right"];
 
   function addControl(handle, name, kind, left, top, width, height, text, fontPx, lineBoxPx, bold,
-                      align, colour, sunken, hidden, takesClicks) {
+                      align, colour, sunken, takesClicks) {
     const record = windows.get(handle);
     let element;
     if (kind === KIND.button) {
@@ -323,7 +323,6 @@ const setsunaPage = (() => {
     if (bold) element.style.fontWeight = "bold";
     if (kind === KIND.line) element.style.background = colour || "currentColor";
     else if (colour) element.style.color = colour;
-    if (hidden) element.hidden = true;
     if (!takesClicks) element.style.pointerEvents = "none";
     record.client.append(element);
     record.controls.set(name, element);
