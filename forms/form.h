@@ -157,6 +157,17 @@ enum class Frame {
     fixedDialog, // fixed dialog border
 };
 
+// How a window opens among the others.
+enum class Opens {
+    main, // the game's main window, opened by the start-up
+    // While it is open no other window of the program takes input, and the step that opened it
+    // waits for its close; the round's clock goes on meanwhile.
+    blocking,
+    // Beside the main window, which it outlives; chosen again while it is open, it comes forward
+    // as it is (a minimized one restored), with the keyboard.
+    beside,
+};
+
 enum class FormId { Form1, Form2, frmKakusi, frmAbout, frmData };
 
 // The windows that show fixed texts: the story, the note on the hidden features and the version
@@ -177,6 +188,7 @@ struct Form {
     int clientWidth;  // twips
     int clientHeight; // twips
     Frame frame;
+    Opens opens = Opens::beside;
     bool minimizeButton = false;
     bool maximizeButton = false;
     bool programIcon = false; // the program's icon as the window icon; else none

@@ -135,6 +135,7 @@ inline constexpr Form form1{
     .clientWidth = 3855,
     .clientHeight = 4110,
     .frame = Frame::sizable,
+    .opens = Opens::main,
     .minimizeButton = true,
     .programIcon = true,
     .controls = form1Controls,

@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
+#include "forms/info_forms.h"
 #include "forms/main_form.h"
+#include "forms/stats_form.h"
 #include "ui/form2.h"
 #include "ui/form_view.h"
 #include "ui/frm_about.h"
@@ -153,18 +155,23 @@ void Form1::focusOn(duel::Button which) {
 }
 
 void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
-    openOrBringForward(statsWindow_, [&texts] { return new frmData(texts); });
+    openAsTheTableSays(forms::frmData, opened_[forms::FormId::frmData],
+                       [&texts] { return new frmData(texts); });
 }
 
 void Form1::showInformation(forms::Information window) {
-    switch (window) {
-    case forms::Information::story:
-        return showStory(this);
-    case forms::Information::note:
-        return openOrBringForward(noteWindow_, [] { return new frmKakusi; });
-    case forms::Information::version:
-        return openOrBringForward(aboutWindow_, [] { return new frmAbout; });
-    }
+    const forms::Form& form = forms::informationForm(window);
+    openAsTheTableSays(form, opened_[form.id], [this, window]() -> QWidget* {
+        switch (window) {
+        case forms::Information::story:
+            return new Form2(this);
+        case forms::Information::note:
+            return new frmKakusi;
+        case forms::Information::version:
+            break;
+        }
+        return new frmAbout;
+    });
 }
 
 GameButton* Form1::button(duel::Button which) const {
@@ -176,7 +183,7 @@ void Form1::closeBlockingWindows() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             box->done(QDialog::Rejected);
-        } else if (qobject_cast<Form2*>(window)) {
+        } else if (window->isModal()) { // a window whose table says it blocks the others
             window->close();
         }
     }

@@ -13,9 +13,6 @@
 namespace ui {
 
 class GameButton;
-class frmAbout;
-class frmData;
-class frmKakusi;
 
 // Form1, the game's main window: it renders the main window's table, shows the display slots,
 // and turns its events into the core's calls. The order of events and the clocks live in the
@@ -72,9 +69,7 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     QLabel* imgSiai_ = nullptr;
     GameButton* cmdStart_ = nullptr;
     GameButton* cmdKiru_ = nullptr;
-    QPointer<frmData> statsWindow_;
-    QPointer<frmKakusi> noteWindow_;
-    QPointer<frmAbout> aboutWindow_;
+    std::map<forms::FormId, QPointer<QWidget>> opened_; // the windows open beside this one
 };
 
 } // namespace ui

@@ -141,6 +141,8 @@ void renderForm(QWidget* window, const forms::Form& form) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     // After the flags: a tool window would otherwise not keep the program running.
     window->setAttribute(Qt::WA_QuitOnClose);
+    if (form.opens == forms::Opens::blocking)
+        window->setWindowModality(Qt::ApplicationModal);
     window->setWindowTitle(qt(form.caption));
     if (form.programIcon)
         window->setWindowIcon(programIcon());

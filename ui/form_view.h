@@ -22,11 +22,12 @@ QWidget* placeControl(QWidget* parent, const forms::Control& control);
 // of `control`.
 void placeButton(QPushButton* button, const forms::Control& control);
 
-// Makes `window` the window of `form`: its frame, caption, icon, font, client size (fixed for a
-// fixed dialog border), place on the screen and the controls it shows. Its OK button closes it, and
-// the window deletes itself once closed; like every window of the game it keeps the program running
-// while it is open. A form whose OK answers Enter and Escape wherever the focus is must be rendered
-// into a QDialog, which gives its default button Enter and closes on Escape.
+// Makes `window` the window of `form`: its frame, whether it blocks the others, caption, icon,
+// font, client size (fixed for a fixed dialog border), place on the screen and the controls it
+// shows. Its OK button closes it, and the window deletes itself once closed; like every window of
+// the game it keeps the program running while it is open. A form whose OK answers Enter and Escape
+// wherever the focus is must be rendered into a QDialog, which gives its default button Enter and
+// closes on Escape.
 void renderForm(QWidget* window, const forms::Form& form);
 
 } // namespace ui

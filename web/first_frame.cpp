@@ -78,7 +78,7 @@ std::string frame(const std::string& assets) {
     duel::Session session(recorder);
     session.load(assets + "/");
 
-    const web::WindowCall window = web::windowCall(forms::form1, web::WindowRole::main);
+    const web::WindowCall window = web::windowCall(forms::form1);
     std::vector<std::string> menu;
     for (const web::MenuCall& entry : web::menuCalls()) {
         menu.push_back(array(entry.parent, entry.name, entry.caption, entry.command));

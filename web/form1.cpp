@@ -42,7 +42,7 @@ void Form1::play() {
 }
 
 void Form1::build() {
-    window_ = page::openWindow(forms::form1, WindowRole::main);
+    window_ = page::openWindow(forms::form1);
     buildMenu();
     for (const forms::Control& control : forms::form1Controls) {
         if (!control.hidden) {
@@ -180,39 +180,32 @@ void Form1::restoreFocus() {
 }
 
 void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
-    if (page::raiseWindow(forms::frmData.name)) {
+    open(forms::frmData, texts);
+}
+
+void Form1::showInformation(forms::Information window) {
+    open(forms::informationForm(window), {});
+}
+
+// A window that blocks the others runs its loop until it closes, the round going on meanwhile;
+// one beside the main window that is open already comes forward instead.
+void Form1::open(const forms::Form& form, const std::vector<forms::ControlText>& texts) {
+    const bool blocking = form.opens == forms::Opens::blocking;
+    if (!blocking && page::raiseWindow(form.name)) {
         return;
     }
-    const int window = renderForm(forms::frmData, WindowRole::beside);
+    const int window = renderForm(form);
     for (const forms::ControlText& filled : texts) {
         page::setText(window, filled.control, filled.text);
     }
     page::showWindow(window);
-}
-
-void Form1::showInformation(forms::Information window) {
-    switch (window) {
-    case forms::Information::story: {
-        // The story blocks every other window until it closes; the round goes on meanwhile.
-        const int story = renderForm(forms::form2, WindowRole::modal);
-        page::showWindow(story);
-        for (;;) {
-            const page::Event event = nextEvent();
-            if (event.kind == page::EventKind::windowClosed && event.arg == story) {
-                restoreFocus();
-                return;
-            }
-            handle(event, Blocked::yes);
+    while (blocking) {
+        const page::Event event = nextEvent();
+        if (event.kind == page::EventKind::windowClosed && event.arg == window) {
+            restoreFocus();
+            return;
         }
-    }
-    case forms::Information::note:
-    case forms::Information::version: {
-        const forms::Form& shown = forms::informationForm(window);
-        if (!page::raiseWindow(shown.name)) {
-            page::showWindow(renderForm(shown, WindowRole::beside));
-        }
-        return;
-    }
+        handle(event, Blocked::yes);
     }
 }
 

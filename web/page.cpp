@@ -132,8 +132,8 @@ Event nextEvent(int timeoutMs) {
     return {kind, js_event_arg(), js_event_box(), instantOf(js_event_time())};
 }
 
-int openWindow(const forms::Form& form, WindowRole role) {
-    const WindowCall call = windowCall(form, role);
+int openWindow(const forms::Form& form) {
+    const WindowCall call = windowCall(form);
     return js_open_window(call.name.c_str(), call.caption.c_str(), call.width, call.height,
                           call.flags, call.left, call.top, call.okButton.c_str());
 }

@@ -31,7 +31,7 @@ bool eventQueued();
 // gives EventKind::timeout. Other events go on being queued while the module waits.
 Event nextEvent(int timeoutMs);
 
-int openWindow(const forms::Form& form, WindowRole role);
+int openWindow(const forms::Form& form);
 void addControl(int window, const forms::Control& control);
 void showWindow(int window);
 // Closes the window; its close comes as an event.

@@ -9,16 +9,16 @@ namespace web {
 
 namespace {
 
-int frameFlags(const forms::Form& form, WindowRole role) {
+int frameFlags(const forms::Form& form) {
     int flags = 0;
     flags |= form.frame == forms::Frame::sizable ? 1 : 0;
     flags |= form.minimizeButton ? 2 : 0;
     flags |= form.maximizeButton ? 4 : 0;
     flags |= form.programIcon ? 8 : 0;
-    flags |= role == WindowRole::modal ? 16 : 0;
+    flags |= form.opens == forms::Opens::blocking ? 16 : 0;
     flags |= form.placed ? 32 : 0;
     flags |= form.okAnswersEnterAndEscape ? 64 : 0;
-    flags |= role == WindowRole::main ? 128 : 0;
+    flags |= form.opens == forms::Opens::main ? 128 : 0;
     return flags;
 }
 
@@ -41,11 +41,15 @@ void addMenuCalls(std::vector<MenuCall>& calls, std::string_view parent,
 
 } // namespace
 
-WindowCall windowCall(const forms::Form& form, WindowRole role) {
-    return {std::string(form.name),          std::string(form.caption),
-            forms::pixels(form.clientWidth), forms::pixels(form.clientHeight),
-            frameFlags(form, role),          forms::pixels(form.placeLeft),
-            forms::pixels(form.placeTop),    std::string(form.okButton)};
+WindowCall windowCall(const forms::Form& form) {
+    return {std::string(form.name),
+            std::string(form.caption),
+            forms::pixels(form.clientWidth),
+            forms::pixels(form.clientHeight),
+            frameFlags(form),
+            forms::pixels(form.placeLeft),
+            forms::pixels(form.placeTop),
+            std::string(form.okButton)};
 }
 
 // A line ends where its twips end, so its width is that of the span.

@@ -14,19 +14,17 @@
 
 namespace web {
 
-enum class WindowRole { main, modal, beside };
-
 struct WindowCall {
     std::string name;
     std::string caption;
     int width;
     int height;
-    int flags; // the frame and the role, as site/page.js reads them
+    int flags; // the frame and how the window opens, as site/page.js reads them
     int left;
     int top;
     std::string okButton;
 };
-WindowCall windowCall(const forms::Form& form, WindowRole role);
+WindowCall windowCall(const forms::Form& form);
 
 struct ControlCall {
     std::string name;

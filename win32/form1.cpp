@@ -80,7 +80,7 @@ void Form1::showInformation(forms::Information window) {
 // Each box and the story leave their loops once these have ended them and a message arrives.
 void Form1::closeBlockingWindows() {
     EnumThreadWindows(GetCurrentThreadId(), endIfMessageBox, 0);
-    informationWindows_.closeStory();
+    informationWindows_.closeBlocking();
     PostMessageW(hwnd(), WM_NULL, 0, 0);
 }
 

@@ -425,7 +425,7 @@ TEST_F(windows_test, story_blocks_every_other_window_until_it_closes) {
         if (story && story->isVisible()) // never leave the test waiting on the story
             story->close();
     });
-    ui::showStory(&main);
+    ui::showUntilClosed(new ui::Form2(&main));
 
     EXPECT_TRUE(story.isNull());
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, mainButton->geometry().center());
