@@ -93,6 +93,10 @@ Wake Session::strikePressed(Instant now) {
     });
 }
 
+Wake Session::buttonActed(Button button, Instant at) {
+    return button == Button::cmdStart ? startClicked(at) : strikePressed(at);
+}
+
 Wake Session::woken(Instant now) {
     return step([&] { catchUp(now); });
 }

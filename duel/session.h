@@ -53,6 +53,9 @@ class Session {
     Wake startClicked(Instant now);
     // "見切ったぁ！" went down at now: the ticks due by then run first, then the press is judged.
     Wake strikePressed(Instant now);
+    // A game button acted as its table says, at that instant: "勝負！" clicked, or "見切ったぁ！"
+    // gone down.
+    Wake buttonActed(Button button, Instant at);
     // The front end's wake-up: runs every tick due by now.
     Wake woken(Instant now);
     // A menu entry's command.

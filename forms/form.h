@@ -128,6 +128,14 @@ constexpr Slot kazuSlot(int index) {
     return static_cast<Slot>(static_cast<int>(Slot::lblKazu0) + index);
 }
 
+// The main window's game buttons: "勝負！" starts a round, "見切ったぁ！" strikes.
+enum class GameButton { none = -1, cmdStart, cmdKiru };
+
+// When a button acts: on its click (down and up again over it, or its key let go), or the moment
+// it goes down (by a pointer, or by Space or Enter while it has the keyboard, a held key not
+// repeating it).
+enum class Acts { onClick, onPressDown };
+
 // What a picture control shows before anything else is shown in it.
 enum class Content { none, builtInPicture, programIcon };
 
@@ -149,6 +157,8 @@ struct Control {
     Slot slot = Slot::none;
     Content content = Content::none;
     bool takesClicks = true; // false for a disabled control that lets clicks through
+    GameButton gameButton = GameButton::none; // for a button of the game
+    Acts acts = Acts::onClick;                // for a button
 };
 
 // The frame around a window's client area.

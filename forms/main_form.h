@@ -87,11 +87,19 @@ inline constexpr Control form1Controls[] = {
      .font = points14,
      .align = Align::centre,
      .slot = Slot::lblKakegoe},
-    {.name = "cmdStart", .kind = Kind::button, .place = {120, 3120, 855, 855}, .text = "勝負！"},
+    {.name = "cmdStart",
+     .kind = Kind::button,
+     .place = {120, 3120, 855, 855},
+     .text = "勝負！",
+     .gameButton = GameButton::cmdStart},
+    // The strike acts on the way down: a click's release comes some 100 ms later, about two
+    // ticks, which would be added to every reaction.
     {.name = "cmdKiru",
      .kind = Kind::button,
      .place = {1080, 3120, 1455, 855},
-     .text = "見切ったぁ！"},
+     .text = "見切ったぁ！",
+     .gameButton = GameButton::cmdKiru,
+     .acts = Acts::onPressDown},
     // Slots that carry the counters' texts for the save; never shown.
     {.name = "lblKazu0", .kind = Kind::label, .text = "kazu", .hidden = true, .slot = kazuSlot(0)},
     {.name = "lblKazu1", .kind = Kind::label, .text = "kazu", .hidden = true, .slot = kazuSlot(1)},
@@ -124,6 +132,16 @@ constexpr const Control* shownControl(Slot slot) {
         }
     }
     return nullptr;
+}
+
+// The main window's control of the game button.
+constexpr const Control& gameButtonControl(GameButton button) {
+    for (const Control& control : form1Controls) {
+        if (control.gameButton == button && button != GameButton::none) {
+            return control;
+        }
+    }
+    throw "the main window has no such game button";
 }
 
 // A sizable frame with a close box and a minimize button but no maximize button; the client

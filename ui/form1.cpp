@@ -62,10 +62,11 @@ void Form1::buildControls(QWidget* canvas) {
         if (control.hidden) {
             continue;
         }
-        if (control.kind == forms::Kind::button) {
+        if (control.gameButton != forms::GameButton::none) {
             auto* button = new GameButton(canvas);
             placeButton(button, control);
-            (control.name == "cmdStart" ? cmdStart_ : cmdKiru_) = button;
+            listen(button, control);
+            buttons_[static_cast<std::size_t>(control.gameButton)] = button;
             continue;
         }
         QWidget* made = placeControl(canvas, control);
@@ -77,11 +78,19 @@ void Form1::buildControls(QWidget* canvas) {
             imgSiai_ = static_cast<QLabel*>(made);
         }
     }
-    // The start acts on the click; the strike acts on the way down, because a click's release
-    // comes some 100 ms later, about two ticks, which would be added to every reaction.
-    connect(cmdStart_, &QPushButton::clicked, this, [this] { arm(session_.startClicked(now_())); });
-    connect(cmdKiru_, &QPushButton::pressed, this, [this] { arm(session_.strikePressed(now_())); });
-    setTabOrder(cmdStart_, cmdKiru_);
+    setTabOrder(cmdStart(), cmdKiru());
+}
+
+// A game button acts when its table says: on the click, or the moment it goes down.
+void Form1::listen(GameButton* button, const forms::Control& control) {
+    const auto acted = [this, which = control.gameButton] {
+        arm(session_.buttonActed(which, now_()));
+    };
+    if (control.acts == forms::Acts::onPressDown) {
+        connect(button, &QPushButton::pressed, this, acted);
+    } else {
+        connect(button, &QPushButton::clicked, this, acted);
+    }
 }
 
 // One menu from the shared menu tree: captions with mnemonics, no shortcut keys, check marks or
@@ -175,7 +184,7 @@ void Form1::showInformation(forms::Information window) {
 }
 
 GameButton* Form1::button(duel::Button which) const {
-    return which == duel::Button::cmdStart ? cmdStart_ : cmdKiru_;
+    return buttons_.at(static_cast<std::size_t>(which));
 }
 
 // Each closed box and the story return from their modal loops once this event has been handled.

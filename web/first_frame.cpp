@@ -37,10 +37,6 @@ std::string array(const std::vector<std::string>& items) {
     return "[" + joined + "]";
 }
 
-constexpr std::string_view buttonName(duel::Button button) {
-    return button == duel::Button::cmdStart ? "cmdStart" : "cmdKiru";
-}
-
 // The start-up's calls, as the module's Form1 hands them to the page.
 class Recorder : public duel::FrontEnd {
   public:
@@ -62,7 +58,7 @@ class Recorder : public duel::FrontEnd {
         throw std::runtime_error("the start-up asked: " + text);
     }
     void setEnabled(duel::Button button, bool on) override {
-        enabled.push_back(array(buttonName(button), on ? 1 : 0));
+        enabled.push_back(array(forms::gameButtonControl(button).name, on ? 1 : 0));
     }
     void focusOn(duel::Button) override {}
     void showStatistics(const std::vector<forms::ControlText>&) override {}

@@ -15,8 +15,6 @@ namespace web {
 namespace {
 
 constexpr std::string_view picture = "imgSiai";
-constexpr std::string_view cmdStart = "cmdStart";
-constexpr std::string_view cmdKiru = "cmdKiru";
 
 // The page's wait is in whole milliseconds: rounded up, so that it never ends early by itself.
 int waitMilliseconds(duel::Instant left) {
@@ -48,15 +46,14 @@ void Form1::build() {
         if (!control.hidden) {
             page::addControl(window_, control);
         }
+        if (control.gameButton != forms::GameButton::none) {
+            page::listenButton(control.name, control.acts, control.gameButton);
+        }
     }
     Bitmap builtIn;
     if (readPictureFile(builtInPicturePath, builtIn) == duel::PictureShow::shown) {
         page::drawPicture(window_, picture, builtIn);
     }
-    // The start acts on the click; the strike on the way down, because a click's release comes
-    // some 100 ms later, about two ticks, which would be added to every reaction.
-    page::listenStart(cmdStart);
-    page::listenStrike(cmdKiru);
 }
 
 void Form1::buildMenu() {
@@ -95,8 +92,7 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
             quit(0);
         }
         return;
-    case page::EventKind::start:
-    case page::EventKind::strike:
+    case page::EventKind::button:
     case page::EventKind::command:
     case page::EventKind::close:
         break;
@@ -105,11 +101,8 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         return;
     }
     switch (event.kind) {
-    case page::EventKind::start:
-        arm(session_.startClicked(event.at));
-        break;
-    case page::EventKind::strike:
-        arm(session_.strikePressed(event.at));
+    case page::EventKind::button:
+        arm(session_.buttonActed(static_cast<duel::Button>(event.arg), event.at));
         break;
     case page::EventKind::command:
         arm(session_.command(static_cast<forms::Command>(event.arg)));
@@ -167,7 +160,7 @@ std::int16_t Form1::messageBox(const std::string& text, const std::string& title
 }
 
 void Form1::setEnabled(duel::Button button, bool enabled) {
-    page::setEnabled(window_, button == duel::Button::cmdStart ? cmdStart : cmdKiru, enabled);
+    page::setEnabled(window_, forms::gameButtonControl(button).name, enabled);
 }
 
 void Form1::focusOn(duel::Button button) {
@@ -176,7 +169,7 @@ void Form1::focusOn(duel::Button button) {
 }
 
 void Form1::restoreFocus() {
-    page::setMainFocus(focused_ == duel::Button::cmdStart ? cmdStart : cmdKiru);
+    page::setMainFocus(forms::gameButtonControl(focused_).name);
 }
 
 void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {

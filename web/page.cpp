@@ -57,11 +57,8 @@ EM_JS(void, js_set_enabled, (int window, const char* control, int enabled), {
 EM_JS(void, js_set_main_focus, (const char* control), {
     setsunaPage.setMainFocus(UTF8ToString(control));
 });
-EM_JS(void, js_listen_start, (const char* control), {
-    setsunaPage.listenStart(UTF8ToString(control));
-});
-EM_JS(void, js_listen_strike, (const char* control), {
-    setsunaPage.listenStrike(UTF8ToString(control));
+EM_JS(void, js_listen_button, (const char* control, int onPressDown, int button), {
+    setsunaPage.listenButton(UTF8ToString(control), onPressDown, button);
 });
 EM_JS(void, js_add_menu_entry,
       (const char* parent, const char* name, const char* caption, int command), {
@@ -181,12 +178,9 @@ void setMainFocus(std::string_view control) {
     js_set_main_focus(text(control).c_str());
 }
 
-void listenStart(std::string_view control) {
-    js_listen_start(text(control).c_str());
-}
-
-void listenStrike(std::string_view control) {
-    js_listen_strike(text(control).c_str());
+void listenButton(std::string_view control, forms::Acts acts, forms::GameButton button) {
+    js_listen_button(text(control).c_str(), acts == forms::Acts::onPressDown ? 1 : 0,
+                     static_cast<int>(button));
 }
 
 void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,

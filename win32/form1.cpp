@@ -34,8 +34,13 @@ Form1::~Form1() = default;
 void Form1::start() {
     create(singleCopy_.windowClass(), buildMenuBar(forms::menuBar));
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
-    actOnPressDown(button(duel::Button::cmdKiru),
-                   [this](duel::Instant at) { arm(session_.strikePressed(at)); });
+    for (const forms::Control& shown : forms::form1.controls) {
+        if (shown.gameButton != forms::GameButton::none && shown.acts == forms::Acts::onPressDown) {
+            actOnPressDown(control(shown.name), [this, which = shown.gameButton](duel::Instant at) {
+                arm(session_.buttonActed(which, at));
+            });
+        }
+    }
     picture_ = builtInPicture();
     session_.load(programFolder_);
     arm(session_.nextWake());
@@ -92,10 +97,10 @@ HBITMAP Form1::pictureOf(const forms::Control&) const {
     return picture_.get();
 }
 
+// A game button that acts on the way down has acted already.
 void Form1::clicked(const forms::Control& clicked) {
-    // "見切ったぁ！" has already acted when it went down.
-    if (clicked.name == "cmdStart") {
-        arm(session_.startClicked(steadyNow()));
+    if (clicked.gameButton != forms::GameButton::none && clicked.acts == forms::Acts::onClick) {
+        arm(session_.buttonActed(clicked.gameButton, steadyNow()));
     }
 }
 
@@ -148,7 +153,7 @@ void Form1::arm(duel::Wake at) {
 }
 
 HWND Form1::button(duel::Button which) const {
-    return control(which == duel::Button::cmdStart ? "cmdStart" : "cmdKiru");
+    return control(forms::gameButtonControl(which).name);
 }
 
 } // namespace win32

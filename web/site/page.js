@@ -20,8 +20,7 @@ const setsunaPage = (() => {
   let waiting = null; // resolves the module's wait
   let current = { kind: 0, arg: 0, box: 0, time: 0 };
   const EVENT = {
-    timeout: 0, start: 1, strike: 2, command: 3, close: 4, hidden: 5, answer: 6,
-    windowClosed: 7,
+    timeout: 0, button: 1, command: 2, close: 3, hidden: 4, answer: 5, windowClosed: 6,
   };
 
   function post(kind, arg = 0, box = 0, time = performance.now()) {
@@ -373,29 +372,28 @@ const setsunaPage = (() => {
     settleFocus();
   }
 
-  // The strike counts when the button goes down, by any device: a pointer (mouse button,
-  // finger, pen) or Space / Enter without repeat while it has the keyboard.
-  function listenStrike(name) {
+  // A game button acts when its table says: on its click, or the moment it goes down, by any
+  // device: a pointer (mouse button, finger, pen) or Space / Enter without repeat while it has
+  // the keyboard. The event names the game button (which).
+  function listenButton(name, onPressDown, which) {
     const button = control(mainHandle, name);
+    const act = (time) => post(EVENT.button, which, 0, time);
+    if (!onPressDown) {
+      button.addEventListener("click", (e) => {
+        if (!button.disabled && !topModal()) act(e.timeStamp);
+      });
+      return;
+    }
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0 || button.disabled || topModal()) return;
       e.preventDefault(); // keeps the focus where the module put it, and no text selection
-      post(EVENT.strike, 0, 0, e.timeStamp);
+      act(e.timeStamp);
     });
     button.addEventListener("keydown", (e) => {
-      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) {
-        post(EVENT.strike, 0, 0, e.timeStamp);
-      }
+      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) act(e.timeStamp);
       if (e.key === " " || e.key === "Enter") e.preventDefault();
     });
     button.addEventListener("click", (e) => e.preventDefault());
-  }
-
-  function listenStart(name) {
-    const button = control(mainHandle, name);
-    button.addEventListener("click", (e) => {
-      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, e.timeStamp);
-    });
   }
 
   // A message box: the kind's buttons from the module, the default one with the keyboard;
@@ -524,7 +522,7 @@ const setsunaPage = (() => {
   return {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
-    setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
+    setEnabled, setMainFocus, listenButton, openBox, fitViewport, trace,
     tracePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle), windowCount: () => windows.size,
     raiseMain: () => windows.has(mainHandle) && raise(windows.get(mainHandle)),
