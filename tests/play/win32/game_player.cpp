@@ -178,6 +178,9 @@ std::optional<std::string> GamePlayer::act(const Step& step) {
         return menu(step.control);
     case Act::waitForSignal:
         return waitForSignal();
+    case Act::ticksPass:
+        clock_.set(clock_.now() + step.duration);
+        return std::nullopt;
     case Act::closeMain:
         if (const HWND main = mainWindow()) {
             PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -444,6 +447,10 @@ std::optional<GamePlayer::Lack> GamePlayer::boxLacks(const Step& step) {
             return Lack{"the box up is " + describe(seen), true};
         }
         return Lack{"the box is still being laid out"};
+    }
+    if (step.answer == 0 && !step.byKey) {
+        answered_ = box;
+        return std::nullopt;
     }
     if (step.byKey) {
         if (GetForegroundWindow() != box) {
