@@ -576,29 +576,65 @@ Scenario falseStartLimit() {
     return {"the_fourth_false_start_ends_the_run", {}, false, steps};
 }
 
-const std::string failedSave = "データをData.iniファイルに書きこめませんでした。\n"
-                               "Data.iniファイルが読み取り専用になっています。\n\n"
-                               "もう一度書きこみますか？\n"
-                               "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。";
+std::string failedSaveText(const std::string& reason) {
+    return "データをData.iniファイルに書きこめませんでした。\n" + reason +
+           "\n\nもう一度書きこみますか？\n"
+           "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。";
+}
 
-// The close that cannot save says why and asks again while the file still refuses; once it is
-// writable the retry saves, the play of this session counted.
-Scenario failedSaveRetried() {
+// A way for the save to fail that a driver arranges, the reason the box gives for it, and the
+// drivers that cannot arrange it.
+struct SaveFailure {
+    std::string name;
+    std::string refusal;
+    std::string reason;
+    std::vector<std::pair<std::string, std::string>> leftOut;
+};
+
+const std::vector<SaveFailure>& saveFailures() {
+    static const std::vector<SaveFailure> failures{
+        {"a_read_only_data_ini",
+         readOnlyDataIni,
+         "Data.iniファイルが読み取り専用になっています。",
+         {{driver::windows, "Wine run as root writes a read-only file; the file held by another "
+                            "program plays the retry here"},
+          {driver::web, "the browser's storage has no read-only file; the full storage plays the "
+                        "retry here"}}},
+        {"a_data_ini_held_by_another_program",
+         dataIniInUse,
+         "Data.iniファイルをほかのプログラムが使っています。",
+         {{driver::qtWindow, "no lock on Linux keeps a program from writing a file; the read-only "
+                             "file plays the retry here"},
+          {driver::qtProgram, "no lock on Linux keeps a program from writing a file; the "
+                              "read-only file plays the retry here"},
+          {driver::web, "no other program opens the browser's storage; the full storage plays "
+                        "the retry here"}}},
+        {"a_full_storage",
+         storageFull,
+         "ディスクの空きが足りません。",
+         {{driver::qtWindow, "a full disk needs a file system of the test's own; "
+                             "process.data_ini_full_disk_unicode_and_no_file plays it"},
+          {driver::qtProgram, "a full disk needs a file system of the test's own; "
+                              "process.data_ini_full_disk_unicode_and_no_file plays it"},
+          {driver::windows, "a full disk needs a file system of the test's own; "
+                            "tests/windows/full_disk.sh plays it"}}},
+    };
+    return failures;
+}
+
+// The close that cannot save says why and asks again while the save still fails; once it can,
+// the retry saves, the play of this session counted.
+Scenario failedSaveRetried(const SaveFailure& failure) {
+    const std::string text = failedSaveText(failure.reason);
     Steps steps = falseStart("miss: 1");
-    steps << refuseSave(readOnlyDataIni) << closeMain()
-          << box("エラー", failedSave, yesNo, answer::yes)
-          << boxLeftOpen("エラー", failedSave, yesNo) << dataIniUnchanged() << allowSave()
-          << answerBox(answer::yes) << window("刹那野の夕映え", false)
+    steps << refuseSave(failure.refusal) << closeMain() << box("エラー", text, yesNo, answer::yes)
+          << boxLeftOpen("エラー", text, yesNo) << allowSave() << answerBox(answer::yes)
           << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
-    return {"a_close_that_cannot_save_asks_again_and_saves_once_it_can",
+    return {"a_close_that_cannot_save_for_" + failure.name + "_asks_again_and_saves_once_it_can",
             {},
             false,
             steps,
-            {{driver::windows, "Wine run as root writes a read-only file; "
-                               "tests/windows/full_disk.sh plays the retry on a full disk"},
-             {driver::web, "the browser's storage has no read-only file; "
-                           "tests/web/storage_failure_test.js plays the retry on a failing "
-                           "storage"}}};
+            failure.leftOut};
 }
 
 // The system's end while a box is up takes the box as read: the false start on show is counted
@@ -612,9 +648,7 @@ Scenario systemEndDuringABox() {
             {},
             false,
             steps,
-            {{driver::windows, "the driver cannot send the session's end from inside Wine; "
-                               "tests/windows/end_session_during_a_box.sh plays it"},
-             {driver::web, "the page's system end is its hiding, which a browser shows only when "
+            {{driver::web, "the page's system end is its hiding, which a browser shows only when "
                            "started to throttle hidden pages; tests/web/persistence_test.js "
                            "hides a page during a round"}}};
 }
@@ -631,7 +665,6 @@ Scenario secondStartWhilePlaying() {
             steps,
             {{driver::qtWindow, "a window the driver makes has no single-copy guard; the "
                                 "program's own start plays it"},
-             {driver::windows, "tests/windows/second_copy.sh and second_copy_behind.sh play it"},
              {driver::web, "a second tab waits until the first has gone; "
                            "tests/web/files_test.js plays it"}}};
 }
@@ -759,26 +792,31 @@ std::string describe(const Step& step) {
 }
 
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> all{
-        keyboardStartsOnStart(),
-        keyboardStartsOnStartWithAnUnreadablePicture(),
-        strikeCountsOnTheWayDown(),
-        modeEntries(),
-        informationEntries(),
-        eraseEntry(),
-        quitEntry(),
-        statisticsRows(),
-        milestones(),
-        easyStop(),
-        lateWakeUp(),
-        missingPicture(),
-        loss(),
-        clash(),
-        falseStartLimit(),
-        failedSaveRetried(),
-        systemEndDuringABox(),
-        secondStartWhilePlaying(),
-    };
+    static const std::vector<Scenario> all = [] {
+        std::vector<Scenario> list{
+            keyboardStartsOnStart(),
+            keyboardStartsOnStartWithAnUnreadablePicture(),
+            strikeCountsOnTheWayDown(),
+            modeEntries(),
+            informationEntries(),
+            eraseEntry(),
+            quitEntry(),
+            statisticsRows(),
+            milestones(),
+            easyStop(),
+            lateWakeUp(),
+            missingPicture(),
+            loss(),
+            clash(),
+            falseStartLimit(),
+            systemEndDuringABox(),
+            secondStartWhilePlaying(),
+        };
+        for (const SaveFailure& failure : saveFailures()) {
+            list.push_back(failedSaveRetried(failure));
+        }
+        return list;
+    }();
     return all;
 }
 

@@ -37,8 +37,8 @@ enum class Act {
     refuseSave,    // from now on Data.ini cannot be written, for the reason `text` names
     allowSave,     // Data.ini can be written again
     systemEnd,     // the system ends the game: the session's end, or its signal
-    secondStart,   // another window is brought in front of the game, and the game is started
-                   // again in its folder; that start must end of itself
+    secondStart,   // the game's window is put behind another or minimized, and the game is
+                   // started again in its folder; that start must end of itself
     // What must follow. A driver waits a little for each before it calls it missing.
     box,      // a message box is up with title, text and buttons (left to right); the player
               // answers with the button `answer`, or with `key` where `byKey` is set; with
@@ -78,7 +78,9 @@ struct Step {
 };
 
 // The failures refuseSave names, each one a driver arranges its own way.
-inline constexpr const char* readOnlyDataIni = "readOnlyDataIni";
+inline constexpr const char* readOnlyDataIni = "readOnlyDataIni"; // the file is read-only
+inline constexpr const char* dataIniInUse = "dataIniInUse";       // another program holds it open
+inline constexpr const char* storageFull = "storageFull";         // no room for what is written
 
 // The game folder a scenario starts in: the six pictures and the starting Data.ini, changed so.
 struct Setup {
