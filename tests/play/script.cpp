@@ -647,10 +647,7 @@ Scenario systemEndDuringABox() {
     return {"the_system_s_end_during_a_box_saves_the_outcome_on_show",
             {},
             false,
-            steps,
-            {{driver::web, "the page's system end is its hiding, which a browser shows only when "
-                           "started to throttle hidden pages; tests/web/persistence_test.js "
-                           "hides a page during a round"}}};
+            steps};
 }
 
 // A second start in the game's folder brings the running window forward and plays no game of

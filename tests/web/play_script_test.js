@@ -30,8 +30,9 @@ const shownCaption = (answer) => boxButtons[answer].caption.replace("&", "");
 let browser;
 const servers = [];
 
+// Hidden pages throttled, as a browser's own are: the page's system end is its hiding.
 before(async () => {
-  ({ browser } = await launch());
+  ({ browser } = await launch({ throttleHidden: true }));
 });
 
 after(async () => {
@@ -142,6 +143,10 @@ class Player {
         if (step.text !== "storageFull") throw new Error(`the page cannot refuse the save so: ${step.text}`);
         return page.evaluate(failStorage, "full");
       case "allowSave": return page.evaluate(() => window.restoreStorage());
+      // Another tab in front hides the page.
+      case "systemEnd":
+        this.other = await browser.newPage();
+        return this.other.bringToFront();
       default: throw new Error(`the page cannot do ${step.act}`);
     }
   }
@@ -265,11 +270,13 @@ function described(step) {
 }
 
 scenarios.forEach((scenario) => {
-  const skip = driverLacks.earlyScript || scenario.leftOut.web || false;
+  const hides = scenario.steps.some((step) => step.act === "systemEnd");
+  const skip = driverLacks.earlyScript || scenario.leftOut.web || (hides && driverLacks.hiding) ||
+    false;
   test(scenario.name, { skip, timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario);
+    const player = new Player(page, before);
     try {
-      const player = new Player(page, before);
       for (const [at, step] of scenario.steps.entries()) {
         try {
           if (actions.includes(step.act)) await player.act(step);
@@ -281,6 +288,7 @@ scenarios.forEach((scenario) => {
         }
       }
     } finally {
+      await player.other?.close();
       await page.close();
     }
   });
