@@ -84,12 +84,26 @@ std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
 
 } // namespace
 
+namespace {
+
+constexpr Report refusedLoad{"Data.iniファイルが同じフォルダの中に無い、もしくは"
+                             "内容が不適当に変更されている恐れがあります。",
+                             "エラー"};
+
+} // namespace
+
+std::optional<Report> loadRefusal(const std::string& folder) {
+    if (stats::readStoredCounters(folder)) {
+        return std::nullopt;
+    }
+    return refusedLoad;
+}
+
 void Statistics::load(Game& game) {
     const std::optional<stats::Counters> stored = stats::readStoredCounters(game.rec.pasu);
     if (!stored) {
-        game.rec.ret = game.ui.messageBox("Data.iniファイルが同じフォルダの中に無い、もしくは"
-                                          "内容が不適当に変更されている恐れがあります。",
-                                          "エラー", BoxButtons::ok);
+        game.rec.ret = game.ui.messageBox(std::string(refusedLoad.text),
+                                          std::string(refusedLoad.title), BoxButtons::ok);
         game.ui.endProgram(1);
     }
     for (const stats::StoredCounter& counter : stats::storedCounters) {

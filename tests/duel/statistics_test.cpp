@@ -68,6 +68,7 @@ TEST(statistics, load_fills_the_counters_and_their_slots) {
     EXPECT_EQ(f.ui.text(duel::kazuSlot(9)), "0");
     EXPECT_EQ(f.ui.text(Slot::lblSikirikazu), "12");
     EXPECT_TRUE(f.ui.boxes.empty());
+    EXPECT_EQ(duel::loadRefusal(f.folder.folder()), std::nullopt);
 }
 
 TEST(statistics, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
@@ -91,11 +92,17 @@ TEST(statistics, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
         if (bytes) {
             f.folder.write("Data.ini", *bytes);
         }
+        // The check of a file before it is kept (the page's import) is the load's own.
+        const std::optional<duel::Report> refused = duel::loadRefusal(f.folder.folder());
         EXPECT_THROW(f.start(), ProgramEnded);
         ASSERT_EQ(f.ui.boxes.size(), 1u);
         EXPECT_EQ(f.ui.boxes[0].text, "Data.iniファイルが同じフォルダの中に無い、もしくは内容が"
                                       "不適当に変更されている恐れがあります。");
         EXPECT_EQ(f.ui.boxes[0].title, "エラー");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(std::pair(refused->text, refused->title),
+                  std::pair(std::string_view(f.ui.boxes[0].text),
+                            std::string_view(f.ui.boxes[0].title)));
         EXPECT_EQ(f.folder.read("Data.ini"), bytes.value_or(""));
     }
 }
