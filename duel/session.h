@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/game.h"
+#include "duel/press_instant.h"
 #include "duel/random_source.h"
 #include "duel/session_window.h"
 #include "duel/statistics.h"
@@ -49,10 +50,10 @@ class Session {
     // The window's load: the start-up with the statistics load. programFolder ends with a
     // separator.
     void load(const std::string& programFolder);
-    // A click on "勝負！"; the round's clock counts from now.
-    Wake startClicked(Instant now);
-    // "見切ったぁ！" went down at now: the ticks due by then run first, then the press is judged.
-    Wake strikePressed(Instant now);
+    // A click on "勝負！"; the round's clock counts from its instant.
+    Wake startClicked(Press click);
+    // "見切ったぁ！" went down: the ticks due by the press's instant run first, then it is judged.
+    Wake strikePressed(Press press);
     // The front end's wake-up: runs every tick due by now.
     Wake woken(Instant now);
     // A menu entry's command.

@@ -104,11 +104,13 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         return;
     }
     switch (event.kind) {
+    // The browser stamps its input on the clock the page reads (event.timeStamp on
+    // performance.now's): the stamp leaves out the wait for the module to take the event.
     case page::EventKind::start:
-        arm(session_.startClicked(event.at));
+        arm(session_.startClicked({page::now(), event.at}));
         break;
     case page::EventKind::strike:
-        arm(session_.strikePressed(event.at));
+        arm(session_.strikePressed({page::now(), event.at}));
         break;
     case page::EventKind::command:
         arm(session_.command(static_cast<forms::Command>(event.arg)));
