@@ -23,7 +23,8 @@ template <class Handler> void asSpace(QKeyEvent* event, Handler handle) {
 
 } // namespace
 
-GameButton::GameButton(QWidget* parent, SteadyNow now) : QPushButton(parent), now_(std::move(now)) {}
+GameButton::GameButton(QWidget* parent, SteadyNow now)
+    : QPushButton(parent), now_(std::move(now)) {}
 
 duel::Press GameButton::press() const {
     return reached_.value_or(now_());

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include <sys/stat.h>

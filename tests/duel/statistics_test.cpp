@@ -100,9 +100,9 @@ TEST(statistics, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
                                       "不適当に変更されている恐れがあります。");
         EXPECT_EQ(f.ui.boxes[0].title, "エラー");
         ASSERT_TRUE(refused);
-        EXPECT_EQ(std::pair(refused->text, refused->title),
-                  std::pair(std::string_view(f.ui.boxes[0].text),
-                            std::string_view(f.ui.boxes[0].title)));
+        EXPECT_EQ(
+            std::pair(refused->text, refused->title),
+            std::pair(std::string_view(f.ui.boxes[0].text), std::string_view(f.ui.boxes[0].title)));
         EXPECT_EQ(f.folder.read("Data.ini"), bytes.value_or(""));
     }
 }
