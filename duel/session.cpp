@@ -188,6 +188,9 @@ void Session::close(CloseBy by) {
     // window keeps the program alive.
     setClock(game_, Clock::Timer1, false);
     setClock(game_, Clock::Timer2, false);
+    if (releaseFolder_) {
+        releaseFolder_();
+    }
 }
 
 Wake Session::answered() {

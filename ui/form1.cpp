@@ -188,7 +188,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     session_.closeRequested();
     arm(session_.nextWake());
     event->accept();
-    emit closed();
 }
 
 } // namespace ui

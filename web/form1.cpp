@@ -26,7 +26,9 @@ int waitMilliseconds(duel::Instant left) {
 
 } // namespace
 
-// A tab's close ends the page with no time left to save: the stored file is kept current.
+// A tab's close ends the page with no time left to save: the stored file is kept current. The
+// page sets no folder release at the close: its single-copy guard is the tab's turn to play
+// (life.js), kept until the tab has gone, since its ended page may still replace the stored file.
 Form1::Form1(std::string programFolder)
     : session_(*this), programFolder_(std::move(programFolder)) {
     session_.storeEveryPlay(keepStoredFiles);
