@@ -10,8 +10,8 @@ namespace duel {
 // went down, on the steady clock that every event's instant is read on. Where the toolkit stamps
 // its input on that clock (the page), the stamp says it best, as it leaves out the time the
 // event waited for its handler. Where it stamps it on another clock or not at all (Qt, Win32),
-// the instant is the steady clock read as the input reaches the button, before anything else
-// is done with it.
+// the instant is the steady clock read as the input reaches the button, before the button draws
+// itself down; a click, which acts on its release ("勝負！"), is read in its handler.
 class Press {
   public:
     // Read as the input reached the button; a toolkit stamp on the steady clock too, if any.
