@@ -65,6 +65,10 @@ stats::StoredTexts decimalTexts(const stats::Counters& counters) {
     return texts;
 }
 
+constexpr Report refusedLoad{"Data.iniファイルが同じフォルダの中に無い、もしくは"
+                             "内容が不適当に変更されている恐れがあります。",
+                             "エラー"};
+
 // These texts of this run's added to what another copy stored since the load found `found`;
 // nullopt when the other left no file to add to.
 std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
@@ -81,14 +85,6 @@ std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
     }
     return decimalTexts(stats::gatheredCounters(*now, found, session));
 }
-
-} // namespace
-
-namespace {
-
-constexpr Report refusedLoad{"Data.iniファイルが同じフォルダの中に無い、もしくは"
-                             "内容が不適当に変更されている恐れがあります。",
-                             "エラー"};
 
 } // namespace
 
