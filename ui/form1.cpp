@@ -63,7 +63,7 @@ void Form1::buildControls(QWidget* canvas) {
             continue;
         }
         if (control.gameButton != forms::GameButton::none) {
-            auto* button = new GameButton(canvas);
+            auto* button = new GameButton(canvas, now_);
             placeButton(button, control);
             listen(button, control);
             buttons_[static_cast<std::size_t>(control.gameButton)] = button;
@@ -83,8 +83,8 @@ void Form1::buildControls(QWidget* canvas) {
 
 // A game button acts when its table says: on the click, or the moment it goes down.
 void Form1::listen(GameButton* button, const forms::Control& control) {
-    const auto acted = [this, which = control.gameButton] {
-        arm(session_.buttonActed(which, now_()));
+    const auto acted = [this, button, which = control.gameButton] {
+        arm(session_.buttonActed(which, button->press()));
     };
     if (control.acts == forms::Acts::onPressDown) {
         connect(button, &QPushButton::pressed, this, acted);
@@ -207,7 +207,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     session_.closeRequested();
     arm(session_.nextWake());
     event->accept();
-    emit closed();
 }
 
 } // namespace ui
