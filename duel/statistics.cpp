@@ -136,7 +136,7 @@ void Statistics::save(Game& game, CloseBy by, const SessionWindow& window) {
 }
 
 void Statistics::keepCurrent(Game& game) {
-    if (!loaded_ || !commit_) {
+    if (!keepsCurrent()) {
         return;
     }
     const stats::StoredTexts texts = closingTexts(game);

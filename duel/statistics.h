@@ -46,6 +46,8 @@ class Statistics {
 
     // From now on every write is followed by commit, and keepCurrent writes.
     void storeEveryPlay(Commit commit) { commit_ = std::move(commit); }
+    // True once keepCurrent writes: with storeEveryPlay, after the load.
+    bool keepsCurrent() const { return loaded_ && commit_; }
 
     // Fills the counters from Data.ini in the program folder and shows them. An empty or
     // non-numeric value gives the "Data.ini" report and ends the program; nothing is written.

@@ -56,6 +56,10 @@ struct EndingGame {
         ADD_FAILURE() << "the program did not end";
         return -1;
     }
+    // As the page does: the file holds what a close would save at every moment.
+    void storeEveryPlay() {
+        session.storeEveryPlay([] { return stats::SaveResult::saved; });
+    }
     stats::Counters stored() const {
         return stats::readStoredCounters(folder.folder()).value_or(stats::Counters{});
     }
@@ -113,6 +117,78 @@ TEST(system_end, inside_a_nested_question_finishes_the_outermost_step_first) {
     EXPECT_EQ(stored.kazu[0], 1);
     EXPECT_EQ(stored.sikirikazu, 4);
     EXPECT_EQ(stored.asondakazu, 3);
+}
+
+// With every play stored, the file while a box of the outcome is open is already what a system
+// end in that box saves, so a page left then loses nothing; answering it adds nothing more. The
+// desktop's file stays as loaded until its close.
+TEST(system_end, stored_every_play_a_box_open_holds_what_an_end_in_it_saves) {
+    const struct {
+        const char* title;
+        std::int16_t men;
+        std::int16_t miss;
+        double pressTick;
+    } rows[] = {
+        {"勝利！", 9, 0, 30},      // then the milestone's boxes
+        {"ふらいんぐ！", 0, 3, 5}, // then "げえむおうばあ"
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        const auto play = [&](EndingGame& f) {
+            f.load();
+            f.session.game().rec.men = row.men;
+            f.session.game().rec.miss = row.miss;
+            f.random.signalTimes = {3};
+            f.session.startClicked(t0);
+            f.session.strikePressed(atTick(row.pressTick));
+        };
+        EndingGame ended;
+        ended.storeEveryPlay();
+        ended.endInBox = 1;
+        EXPECT_EQ(ended.endedBy([&] { play(ended); }), 0);
+        const std::string endSaves = ended.folder.read("Data.ini");
+
+        EndingGame left;
+        left.storeEveryPlay();
+        std::string inBox;
+        left.ui.whileBoxOpen = [&] {
+            if (left.ui.boxes.size() == 1) {
+                left.session.woken(atTick(row.pressTick + 1)); // a wake-up armed before the box
+                inBox = left.folder.read("Data.ini");
+            }
+        };
+        play(left);
+        ASSERT_FALSE(left.ui.boxTitles().empty());
+        EXPECT_EQ(left.ui.boxTitles()[0], row.title);
+        EXPECT_EQ(inBox, endSaves);
+        EXPECT_EQ(left.folder.read("Data.ini"), endSaves);
+        EndingGame desktop;
+        const std::string loaded = desktop.folder.read("Data.ini");
+        desktop.ui.whileBoxOpen = [&] { inBox = desktop.folder.read("Data.ini"); };
+        play(desktop);
+        EXPECT_EQ(inBox, loaded);
+        EXPECT_EQ(left.ui.texts, desktop.ui.texts) << "the window never shows the rehearsal";
+        EXPECT_EQ(left.ui.boxTitles(), desktop.ui.boxTitles());
+        left.session.closeRequested();
+        EXPECT_EQ(left.folder.read("Data.ini"), endSaves) << "the outcome counted once";
+    }
+}
+
+// The win's picture is missing: its report ends the program without a save, so while the report
+// is open the file is the one the load found, as a system end then leaves it.
+TEST(system_end, stored_every_play_a_fatal_report_open_holds_the_file_the_load_found) {
+    EndingGame f;
+    const std::string found = f.folder.read("Data.ini");
+    f.storeEveryPlay();
+    f.load();
+    f.ui.brokenFiles["kati.BMP"] = duel::PictureShow::missing;
+    std::string inBox;
+    f.ui.whileBoxOpen = [&] { inBox = f.folder.read("Data.ini"); };
+    f.random.signalTimes = {3};
+    f.session.startClicked(t0);
+    EXPECT_EQ(f.endedBy([&] { f.session.strikePressed(atTick(30)); }), 1);
+    EXPECT_EQ(f.ui.boxTitles(), (Events{"エラー"}));
+    EXPECT_EQ(inBox, found);
 }
 
 TEST(system_end, a_question_open_at_the_end_is_never_confirmed) {
