@@ -22,8 +22,9 @@ namespace play {
 // Plays a scenario through the real Qt main window, in this process: a window the driver makes,
 // or the program's own start (ui::playGame), with its single-copy guard, its ends on the
 // system's request and at the display's loss, its exit. The driver holds the window's steady
-// clock (the program's through duel::TestClock): waiting for the signal moves the clock there at
-// once, and then takes only the one wake-up that the window's own timer delivers.
+// clock (the program's through duel::TestClock, linked in as the program's test build links it):
+// waiting for the signal moves the clock there at once, and then takes only the one wake-up that
+// the window's own timer delivers.
 //
 // Steps run from the event loop, one a turn, and every turn asks for the next before its step
 // acts: a step that opens a modal box or window is followed by the next step inside that

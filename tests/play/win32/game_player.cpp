@@ -116,7 +116,8 @@ std::optional<std::string> GamePlayer::play() {
 void GamePlayer::prepareFolder() {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(files_.programFolder / "setsuna.exe", folder_ / "setsuna.exe");
+    std::filesystem::copy_file(files_.programFolder / "test-clock" / "setsuna.exe",
+                               folder_ / "setsuna.exe");
     for (std::string_view picture : duel::pictureFiles) {
         std::filesystem::copy_file(files_.programFolder / picture, folder_ / picture);
     }

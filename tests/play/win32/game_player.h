@@ -15,7 +15,7 @@ namespace play {
 
 // Where the driver finds the built game and puts its own files.
 struct Files {
-    std::filesystem::path programFolder; // setsuna.exe and the six pictures
+    std::filesystem::path programFolder; // setsuna.exe, its test build in test-clock/, the pictures
     std::filesystem::path startingDataIni;
     std::filesystem::path builtInPicture; // the picture compiled into setsuna.exe, as a file
     std::filesystem::path workFolder;     // a game folder per scenario goes here
@@ -24,8 +24,9 @@ struct Files {
 
 // Plays a scenario against the real setsuna.exe, started in a game folder of its own, as a
 // player at the keyboard and mouse would: input through the system's queue, everything checked
-// by what the game's windows show. The game's clock is the driver's (duel::TestClock): it stands
-// still but when the driver moves it to the signal, so presses never race the machine.
+// by what the game's windows show. The game is the program's test build, whose clock is the
+// driver's (duel::TestClock): it stands still but when the driver moves it, so presses never race
+// the machine.
 class GamePlayer {
   public:
     GamePlayer(const Scenario& scenario, const Files& files);
