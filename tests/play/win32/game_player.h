@@ -53,6 +53,8 @@ class GamePlayer {
     bool menusOpen(std::size_t count, std::chrono::milliseconds limit) const;
     bool inMenuMode() const;
     std::optional<std::string> waitForSignal();
+    bool signalShown();
+    std::optional<std::string> stall(std::chrono::milliseconds duration);
     bool gameHasTheKeyboard();
     std::optional<Lack> lacks(const Step& step);
     std::optional<Lack> boxLacks(const Step& step);
@@ -60,6 +62,7 @@ class GamePlayer {
     std::optional<Lack> rowsLack(const Step& step);
     HWND mainWindow() const;
     std::optional<RECT> pictureArea() const;
+    std::optional<Pixels> pictureShown();
     const Pixels& pictureOf(const std::string& file);
     bool hasEnded() const;
 
