@@ -322,9 +322,10 @@ bool GamePlayer::signalShown() {
 }
 
 // The machine is busy: once the game has taken the start before it (it names the signal still to
-// come), the game's window thread stands still while its clock moves on, so the game handles its
-// next wake-up and its next input late, as after a real stall. Its wake timer's thread runs on
-// and posts its wake-ups to the stopped window, as a busy system lets it.
+// come), the game's window thread stands still for the stall's length while its clock moves on as
+// far, so the game handles its next wake-up and its next input late, as after a real stall. Its
+// wake timer's thread runs on and posts its wake-ups to the stopped window, as a busy system lets
+// it. (Stopping the timer's thread as well left the round without its wake-up under Wine.)
 std::optional<std::string> GamePlayer::stall(std::chrono::milliseconds duration) {
     const auto deadline = Clock::now() + stepLimit;
     std::optional<duel::Instant> due;
@@ -336,6 +337,7 @@ std::optional<std::string> GamePlayer::stall(std::chrono::milliseconds duration)
     }
     SuspendThread(game_.hThread);
     clock_.set(clock_.now() + duration);
+    Sleep(static_cast<DWORD>(duration.count()));
     ResumeThread(game_.hThread);
     return std::nullopt;
 }
