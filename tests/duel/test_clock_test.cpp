@@ -48,6 +48,9 @@ TEST(test_clock, the_test_moves_the_game_and_reads_back_the_signal_instant_the_g
 // Windows refuses to replace a file that is open for reading: a move made while the game reads
 // the clock must still reach it.
 TEST(test_clock, a_move_made_while_the_other_side_reads_the_file_still_takes) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's core tests run without threads, and the page reads no clock file";
+#endif
     TempFolder folder;
     duel::TestClock test(folder.fileSystemPath("clock"));
     test.set(3600000ms);
