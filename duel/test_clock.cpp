@@ -15,18 +15,19 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
     return file;
 }
 
-// Replaced whole, so that the other side never reads half a number. Windows refuses the replace
-// (access denied) while the other side has the file open for reading, which it does for a moment
-// at a time: the replace is tried again until it takes, since a move of the clock or a signal
-// instant lost would leave the two sides apart. Any other failure (the folder gone) gives up.
+// Replaced whole, so that the other side never reads half a number. On Windows the replacement
+// fails while the other side has the file open to read it: it is tried again, as the read ends
+// at once, so that no instant written is lost.
 void writeWhole(const std::filesystem::path& file, const std::string& text) {
     const std::filesystem::path part = withSuffix(file, ".part");
     std::ofstream(part, std::ios::binary | std::ios::trunc) << text;
-    std::error_code error;
-    std::filesystem::rename(part, file, error);
-    while (error == std::errc::permission_denied) {
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::error_code failed;
+        std::filesystem::rename(part, file, failed);
+        if (!failed) {
+            return;
+        }
         std::this_thread::sleep_for(milliseconds(1));
-        std::filesystem::rename(part, file, error);
     }
 }
 

@@ -26,7 +26,9 @@ struct Files {
 // player at the keyboard and mouse would: input through the system's queue, everything checked
 // by what the game's windows show. The game is the program's test build, whose clock is the
 // driver's (duel::TestClock): it stands still but when the driver moves it, so presses never race
-// the machine.
+// the machine. The driver makes the save fail by holding Data.ini open, sends the session's end to
+// the main window as Windows does (WM_QUERYENDSESSION, then WM_ENDSESSION), and starts a second
+// copy with the game's window minimized.
 class GamePlayer {
   public:
     GamePlayer(const Scenario& scenario, const Files& files);
@@ -55,6 +57,11 @@ class GamePlayer {
     std::optional<std::string> waitForSignal();
     bool signalShown();
     std::optional<std::string> stall(std::chrono::milliseconds duration);
+    std::optional<std::string> answerOpenBox(std::int16_t answer);
+    std::optional<std::string> refuseSave(const std::string& refusal);
+    std::optional<std::string> endBySystem();
+    std::optional<std::string> startAgain();
+    std::optional<Lack> foremostLacks();
     bool gameHasTheKeyboard();
     std::optional<Lack> lacks(const Step& step);
     std::optional<Lack> boxLacks(const Step& step);
@@ -72,6 +79,8 @@ class GamePlayer {
     duel::TestClock clock_;
     std::string dataIniBefore_;
     PROCESS_INFORMATION game_{};
+    PROCESS_INFORMATION secondCopy_{};
+    HANDLE heldDataIni_ = INVALID_HANDLE_VALUE; // open, shared with nobody, while the save fails
     HWND answered_ = nullptr;
     std::pair<HWND, HWND> keyboard_{}; // the window and the control with the keyboard
     std::chrono::steady_clock::time_point keyboardSince_{};

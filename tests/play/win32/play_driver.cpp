@@ -25,6 +25,10 @@ int wmain(int argc, wchar_t** argv) {
         if (!only.empty() && play::wide(scenario.name) != only) {
             continue;
         }
+        if (const auto reason = play::leftOutBy(scenario, play::driver::windows)) {
+            std::printf("left out (%s): %s\n", reason->c_str(), scenario.name.c_str());
+            continue;
+        }
         const std::optional<std::string> failure = play::GamePlayer(scenario, files).play();
         if (failure) {
             ++failed;
