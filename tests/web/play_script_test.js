@@ -11,7 +11,6 @@ const path = require("path");
 const { test, before, after } = require("node:test");
 const {
   serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, hangMs,
-  driverLacks,
 } = require("./browser.js");
 
 const [site, printer] = process.argv.slice(2);
@@ -55,10 +54,10 @@ async function until(lack) {
 // server, a Data.ini planted in the storage before the game that plays.
 async function openScenario(scenario) {
   const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [f, notAPicture]));
-  const server = await serve(site, { hide: scenario.setup.missing, replace });
+  const server = await serve(site, { hide: scenario.setup.missing, replace, heldClock: true });
   servers.push(server);
   const url = urlOf(server);
-  const page = await openGame(browser, url, { heldClock: true });
+  const page = await openGame(browser, url);
   if (!scenario.setup.dataIni) return { page, before: startingDataIni };
   await game.click(page, "caption-close");
   await waitFor(page, "the page's note that the game has ended",
@@ -267,7 +266,7 @@ const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "w
   "stall", "closeMain"];
 
 scenarios.forEach((scenario) => {
-  test(scenario.name, { skip: driverLacks.earlyScript, timeout: 10 * hangMs }, async () => {
+  test(scenario.name, { timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario);
     try {
       const player = new Player(page, before);

@@ -94,9 +94,10 @@ function script(fn, args) {
 }
 
 class Session {
-  constructor(port, id) {
+  constructor(port, id, capabilities) {
     this.port = port;
     this.id = id;
+    this.capabilities = capabilities;
     this.current = null; // the window the driver speaks to
     this.spare = null; // a window that no page uses
   }
@@ -263,13 +264,13 @@ class Page {
     fs.writeFileSync(path, Buffer.from(await this.command("GET", "/screenshot"), "base64"));
   }
 
-  // The session ends with its last window, so that one is kept, blank, for the next page.
+  // The window goes, as a tab's close takes its page: a page only left for another (about:blank)
+  // may stay whole in WebKit's back-forward cache, its storage and its lock still held. The
+  // session ends with its last window, so a blank one is opened first and kept for the next page.
   async close() {
     this.closed = true;
     if ((await this.command("GET", "/window/handles")).length === 1) {
-      await this.goto("about:blank");
-      this.session.spare = this.handle;
-      return;
+      ({ handle: this.session.spare } = await this.command("POST", "/window/new", { type: "window" }));
     }
     await this.command("DELETE", "/window");
     this.session.current = null;
@@ -306,11 +307,11 @@ async function launch() {
   try {
     await within(20000, "WebKitWebDriver to answer", () =>
       request(port, "GET", "/status").then((s) => s?.ready, () => false));
-    const { sessionId } = await request(port, "POST", "/session", {
+    const { sessionId, capabilities } = await request(port, "POST", "/session", {
       capabilities: { alwaysMatch: { "webkitgtk:browserOptions": {
         binary: miniBrowser, args: ["--automation"] } } },
     });
-    const session = new Session(port, sessionId);
+    const session = new Session(port, sessionId, capabilities);
     session.spare = await session.send("GET", "/window");
     return new Browser(session, stopAll);
   } catch (error) {
@@ -335,6 +336,11 @@ class Browser {
       ({ handle } = await this.session.send("POST", "/window/new", { type: "window" }));
     }
     return new Page(this.session, handle);
+  }
+
+  async version() {
+    const { browserName, browserVersion } = this.session.capabilities;
+    return `${browserName}/${browserVersion}`;
   }
 
   async close() {
