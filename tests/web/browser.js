@@ -25,10 +25,10 @@ const hangMs = 120000;
 // several checkouts run side by side; `hide` names files that answer 404, `fail` files that
 // answer 500, `replace` gives files other contents, and `large` gives files a length in bytes (of
 // zeros), sent only as fast as the page takes them, and only the first bytes that a request's
-// range asks for unless `ranges` is
-// false; `server.sent` counts what was sent of each. `heldClock` holds the page's clock still
-// (holdClock), and `early` gives scripts (their text) that run before the page's own (see
-// withEarlyScripts). Each server is an origin, and so a storage, of its own.
+// range asks for unless `ranges` is false; `server.sent` counts what was sent of each.
+// `heldClock` holds the page's clock still (holdClock), and `early` gives scripts (their text)
+// that run before the page's own (see withEarlyScripts). Each server is an origin, and so a
+// storage, of its own.
 function serve(siteDir, {
   hide = [], fail = [], replace = {}, large = {}, ranges = true, heldClock = false, early = [],
 } = {}) {
