@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const { test, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, lacking, driverLacks,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, lacking,
 } = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
@@ -135,11 +135,11 @@ test("a damaged stored Data.ini gives the Data.ini report and stays as it was", 
 });
 
 test("a picture that fails at the signal is reported over a box the menu opened",
-  { skip: driverLacks.earlyScript }, async () => {
+  async () => {
   const { browser } = await launch();
   try {
     const page = await openGame(browser,
-      await gameServed({ replace: { "syoubu.BMP": notAPicture } }), { heldClock: true });
+      await gameServed({ replace: { "syoubu.BMP": notAPicture }, heldClock: true }));
     await page.keyboard.press("Enter"); // the round runs
     await game.roundStarted(page);
     await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
