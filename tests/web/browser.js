@@ -13,7 +13,7 @@ const webkit = require("./webkit.js");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
+  ".wasm": "application/wasm", ".png": "image/png", ".webp": "image/webp",
 };
 
 // How long a wait may take before it counts as a hang: what the page does in well under a second
@@ -36,7 +36,7 @@ function serve(siteDir, { hide = [], replace = {}, large = {}, ranges = true } =
       const range = ranges && /^bytes=0-(\d+)$/.exec(request.headers.range || "");
       const length = range ? Math.min(large[name], Number(range[1]) + 1) : large[name];
       response.writeHead(range ? 206 : 200, {
-        "Content-Type": "image/bmp", "Content-Length": length,
+        "Content-Type": types[path.extname(name)], "Content-Length": length,
         ...(range ? { "Content-Range": `bytes 0-${length - 1}/${large[name]}` } : {}),
       });
       sendZeros(response, length, (count) => { sent[name] = (sent[name] || 0) + count; });

@@ -200,7 +200,7 @@ test("a new version is played from the next visit on, and the statistics stay as
 });
 
 test("a server whose files are not all of one version leaves nothing kept", async (t) => {
-  const { url, stop } = await origin({ "syoubu.BMP": fs.readFileSync(path.join(site, "kati.BMP")) });
+  const { url, stop } = await origin({ "syoubu.webp": fs.readFileSync(path.join(site, "kati.webp")) });
   const page = await browser.newPage();
   // The state the page's worker ends its install in: a failed install may take its registration
   // with it, so the registration alone cannot tell a failed install from one not yet begun.

@@ -228,25 +228,71 @@
     return a instanceof Uint8Array && a.length === b.length && a.every((byte, i) => byte === b[i]);
   }
 
-  // The six pictures from the page's own folder; a picture the server lacks stays missing. Of a
-  // picture larger than the game reads (largest bytes), one byte more is kept and the rest not
-  // fetched: the game then refuses it as too large.
+  // The six pictures from the page's own folder, where each lies as WebP (page.sitePicture). A
+  // picture the server lacks stays missing; one the browser decodes is handed to the game as the
+  // BMP it reads; any other is handed over as it came, for the game to find unreadable. Of a
+  // picture larger than the game reads (largest bytes), one
+  // byte more is kept and the rest not fetched: the game then refuses it as too large.
   async function fetchPictures(FS, folder, names, largest) {
     await Promise.all(names.map(async (name) => {
+      let bytes;
       try {
         // Only the bytes kept are asked for, since WebKit loads a body whole however little of
         // it is read; a host that sends the whole file anyway has its load aborted once they
         // have come.
         const load = new AbortController();
-        const response = await fetch(name, { cache: "no-cache", signal: load.signal,
-          headers: { Range: `bytes=0-${largest}` } });
+        const response = await fetch(page.sitePicture(name), { cache: "no-cache",
+          signal: load.signal, headers: { Range: `bytes=0-${largest}` } });
         if (!response.ok) return;
-        FS.writeFile(folder + name, await firstBytes(response, largest + 1));
+        bytes = await firstBytes(response, largest + 1);
         load.abort();
       } catch (_) {
-        // Unreachable: the picture stays missing, and the game says so.
+        return; // unreachable: the picture stays missing, and the game says so
       }
+      FS.writeFile(folder + name, (bytes.length <= largest && await asBitmap(bytes)) || bytes);
     }));
+  }
+
+  // The picture's pixels as a 32-bit BMP, top row first; none when the browser cannot decode it
+  // or it is larger than the game reads.
+  async function asBitmap(bytes) {
+    let picture;
+    try {
+      picture = await createImageBitmap(new Blob([bytes], { type: "image/webp" }),
+        { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+    } catch (_) {
+      return null;
+    }
+    const { width, height } = picture;
+    // Larger ones the game refuses (web/bitmap.cpp); their bytes would not fit a page either.
+    if (width * height > 4096 * 4096) {
+      picture.close();
+      return null;
+    }
+    const canvas = document.createElement("canvas");
+    Object.assign(canvas, { width, height });
+    const context = canvas.getContext("2d");
+    context.drawImage(picture, 0, 0);
+    picture.close();
+    const rgba = context.getImageData(0, 0, width, height).data;
+    const headers = 54;
+    const file = new Uint8Array(headers + rgba.length);
+    const view = new DataView(file.buffer);
+    file.set([0x42, 0x4d]);
+    view.setUint32(2, file.length, true);
+    view.setUint32(10, headers, true);
+    view.setUint32(14, 40, true);
+    view.setInt32(18, width, true);
+    view.setInt32(22, -height, true);
+    view.setUint16(26, 1, true);
+    view.setUint16(28, 32, true);
+    for (let at = 0; at < rgba.length; at += 4) {
+      file[headers + at] = rgba[at + 2];
+      file[headers + at + 1] = rgba[at + 1];
+      file[headers + at + 2] = rgba[at];
+      file[headers + at + 3] = 0xff;
+    }
+    return file;
   }
 
   async function firstBytes(response, count) {

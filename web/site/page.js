@@ -481,6 +481,10 @@ const setsunaPage = (() => {
     pending = { file, due };
   }
 
+  // The site's copy of one of the game's pictures: lossless WebP, which is smaller than the BMP
+  // the game reads, whatever the host compresses.
+  const sitePicture = (file) => file.replace(/\.BMP$/, ".webp");
+
   // The first frame (first-frame.js, written at build time): the main window as the start-up will
   // leave it, drawn by the module's own drawing calls and the picture the start-up shows, then kept
   // as an inert copy until the module shows its window, so the game is on screen before the module
@@ -498,7 +502,7 @@ const setsunaPage = (() => {
     frame.inert = true;
     frame.style.visibility = "";
     const image = document.createElement("img");
-    image.src = picture.file;
+    image.src = sitePicture(picture.file);
     image.alt = "";
     frame.querySelector(`[data-name="${picture.control}"]`).append(image);
     record.element.replaceWith(frame);
@@ -524,7 +528,7 @@ const setsunaPage = (() => {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
     setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
-    tracePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
+    tracePicture, sitePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle), windowCount: () => windows.size,
     raiseMain: () => windows.has(mainHandle) && raise(windows.get(mainHandle)),
   };
