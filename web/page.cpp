@@ -19,20 +19,20 @@ EM_JS(int, js_event_arg, (), { return setsunaPage.event().arg; });
 EM_JS(int, js_event_box, (), { return setsunaPage.event().box; });
 EM_JS(double, js_event_time, (), { return setsunaPage.event().time; });
 EM_JS(int, js_open_window,
-      (const char* name, const char* caption, int width, int height, int flags, int left, int top,
-       const char* okButton),
+      (const char* name, const char* caption, int width, int height, const char* traits, int left,
+       int top, const char* okButton),
       {
           return setsunaPage.openWindow(UTF8ToString(name), UTF8ToString(caption), width, height,
-                                        flags, left, top, UTF8ToString(okButton));
+                                        UTF8ToString(traits), left, top, UTF8ToString(okButton));
       });
 EM_JS(void, js_add_control,
-      (int window, const char* name, int kind, int left, int top, int width, int height,
-       const char* text, double fontPx, int bold, int align, const char* colour, int sunken,
-       int hidden, int takesClicks),
+      (int window, const char* name, const char* kind, int left, int top, int width, int height,
+       const char* text, double fontPx, int bold, const char* align, const char* colour,
+       int sunken, int hidden, int takesClicks),
       {
-          setsunaPage.addControl(window, UTF8ToString(name), kind, left, top, width, height,
-                                 UTF8ToString(text), fontPx, bold, align, UTF8ToString(colour),
-                                 sunken, hidden, takesClicks);
+          setsunaPage.addControl(window, UTF8ToString(name), UTF8ToString(kind), left, top, width,
+                                 height, UTF8ToString(text), fontPx, bold, UTF8ToString(align),
+                                 UTF8ToString(colour), sunken, hidden, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
 EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
@@ -64,9 +64,9 @@ EM_JS(void, js_listen_strike, (const char* control), {
     setsunaPage.listenStrike(UTF8ToString(control));
 });
 EM_JS(void, js_add_menu_entry,
-      (const char* parent, const char* name, const char* caption, int command), {
+      (const char* parent, const char* name, const char* caption, int submenu, int command), {
           setsunaPage.addMenuEntry(UTF8ToString(parent), UTF8ToString(name),
-                                   UTF8ToString(caption), command);
+                                   UTF8ToString(caption), submenu, command);
       });
 EM_JS(void, js_fit_viewport, (), { setsunaPage.fitViewport(); });
 EM_JS(int, js_open_box,
@@ -83,6 +83,16 @@ EM_JS(void, js_show_ended, (const char* message), {
 });
 EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
 EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
+// Each parameter's name is the name the page gives the event or the result.
+EM_JS(void, js_name_events,
+      (int timeout, int start, int strike, int command, int close, int hidden, int answer,
+       int windowClosed), {
+          setsunaPage.nameEvents(
+              { timeout, start, strike, command, close, hidden, answer, windowClosed });
+      });
+EM_JS(void, js_name_sync_results, (int kept, int full, int failed), {
+    setsunaPage.nameSyncResults({ kept, full, failed });
+});
 EM_ASYNC_JS(int, js_mount_storage, (const char* folder), {
     return await setsunaPage.mountStorage(FS, MEMFS, UTF8ToString(folder));
 });
@@ -135,14 +145,15 @@ Event nextEvent(int timeoutMs) {
 int openWindow(const forms::Form& form, WindowRole role) {
     const WindowCall call = windowCall(form, role);
     return js_open_window(call.name.c_str(), call.caption.c_str(), call.width, call.height,
-                          call.flags, call.left, call.top, call.okButton.c_str());
+                          call.traits.c_str(), call.left, call.top, call.okButton.c_str());
 }
 
 void addControl(int window, const forms::Control& control) {
     const ControlCall call = controlCall(control);
-    js_add_control(window, call.name.c_str(), call.kind, call.left, call.top, call.width,
-                   call.height, call.text.c_str(), call.fontPixels, call.bold, call.align,
-                   call.colour.c_str(), call.sunken, call.hidden, call.takesClicks);
+    js_add_control(window, call.name.c_str(), text(call.kind).c_str(), call.left, call.top,
+                   call.width, call.height, call.text.c_str(), call.fontPixels, call.bold,
+                   text(call.align).c_str(), call.colour.c_str(), call.sunken, call.hidden,
+                   call.takesClicks);
 }
 
 void showWindow(int window) {
@@ -189,9 +200,9 @@ void listenStrike(std::string_view control) {
     js_listen_strike(text(control).c_str());
 }
 
-void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
-                  int command) {
-    js_add_menu_entry(text(parent).c_str(), text(name).c_str(), text(caption).c_str(), command);
+void addMenuEntry(const MenuCall& entry) {
+    js_add_menu_entry(text(entry.parent).c_str(), text(entry.name).c_str(),
+                      text(entry.caption).c_str(), entry.submenu, entry.command);
 }
 
 void fitViewport() {
@@ -221,6 +232,12 @@ void halt() {
 }
 
 void attach() {
+    using enum EventKind;
+    js_name_events(static_cast<int>(timeout), static_cast<int>(start), static_cast<int>(strike),
+                   static_cast<int>(command), static_cast<int>(close), static_cast<int>(hidden),
+                   static_cast<int>(answer), static_cast<int>(windowClosed));
+    js_name_sync_results(static_cast<int>(SyncResult::kept), static_cast<int>(SyncResult::full),
+                         static_cast<int>(SyncResult::failed));
     js_attach();
 }
 

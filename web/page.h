@@ -48,9 +48,7 @@ void setEnabled(int window, std::string_view control, bool enabled);
 void setMainFocus(std::string_view control);
 void listenStart(std::string_view control);
 void listenStrike(std::string_view control);
-// Command 0 opens the entries below it.
-void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
-                  int command);
+void addMenuEntry(const MenuCall& entry);
 void fitViewport();
 
 // Shows the box and gives its number; the answer comes as an event.
@@ -63,7 +61,8 @@ void showEnded(std::string_view message);
 // Nothing of the module runs any more; the page stays as it is.
 [[noreturn]] void halt();
 
-// Gives the page the module's file system, for the export and import of Data.ini.
+// Gives the page the numbers of its events and of the storage's results, by their names, and
+// the module's file system, for the export and import of Data.ini.
 void attach();
 
 // The folder is kept in the browser's storage; its stored content is in place on return. False

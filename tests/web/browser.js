@@ -316,13 +316,13 @@ module.exports.openGame = openGame;
 module.exports.started = started;
 module.exports.game = game;
 
-// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS), read or
-// replaced from the page; "" when there is none.
-const storeDatabase = "/setsuna/store";
-const storeKey = "/setsuna/store/Data.ini";
-
+// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS: a
+// database named after the stored folder, which the page names, each file under its path), read
+// or replaced from the page; "" when there is none.
 function storedDataIni(page) {
-  return page.evaluate((name, key) => new Promise((resolve, reject) => {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const name = setsunaPage.folders.store.replace(/\/$/, "");
+    const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -337,11 +337,13 @@ function storedDataIni(page) {
       get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
       get.onerror = () => reject(get.error);
     };
-  }), storeDatabase, storeKey);
+  }));
 }
 
 function plantDataIni(page, text) {
-  return page.evaluate((name, key, text) => new Promise((resolve, reject) => {
+  return page.evaluate((text) => new Promise((resolve, reject) => {
+    const name = setsunaPage.folders.store.replace(/\/$/, "");
+    const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -352,7 +354,7 @@ function plantDataIni(page, text) {
       put.onsuccess = () => resolve();
       put.onerror = () => reject(put.error);
     };
-  }), storeDatabase, storeKey, text);
+  }), text);
 }
 
 module.exports.storedDataIni = storedDataIni;

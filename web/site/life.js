@@ -44,6 +44,12 @@
     note.querySelector("button")?.focus();
   }
 
+  // Where the game's files lie in the module's file system, named here alone: the program folder,
+  // and in it the folder that the browser's storage keeps. The module is started with both
+  // (index.html); the tests read them here.
+  const folders = { program: "/setsuna/", store: "/setsuna/store/" };
+  const storedDataIni = folders.store + "Data.ini";
+
   // The module's file system, for the export and the import.
   const files = { FS: null, module: null };
   function attach(FS, module) {
@@ -51,7 +57,6 @@
     files.module = module;
     running = true;
   }
-  const storedDataIni = "/setsuna/store/Data.ini";
 
   function exportDataIni() {
     const bytes = files.FS.readFile(storedDataIni);
@@ -103,7 +108,11 @@
   const filesStore = "FILE_DATA";
   // Far beyond any sync seen (a few milliseconds): only a storage that never answers reaches it.
   const storeTimeLimit = 5000;
-  const SYNC = { kept: 0, full: 1, failed: 2 };
+  // The sync's results by name; the module gives their numbers as it starts.
+  const SYNC = {};
+  function nameSyncResults(numbers) {
+    Object.assign(SYNC, numbers);
+  }
 
   // The files are read into the module's memory; false when the storage could not be read.
   async function mountStorage(FS, MEMFS, folder) {
@@ -359,6 +368,6 @@
     });
   }
 
-  Object.assign(page, { showEnded, notice, attach, mountStorage, syncStorage, fetchPictures,
-    holdTheGame });
+  Object.assign(page, { folders, showEnded, notice, attach, nameSyncResults, mountStorage,
+    syncStorage, fetchPictures, holdTheGame });
 })();
