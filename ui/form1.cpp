@@ -58,7 +58,7 @@ Form1::~Form1() = default;
 void Form1::buildControls(QWidget* canvas) {
     for (const forms::Control& control : forms::form1Controls) {
         if (control.kind == forms::Kind::button) {
-            auto* button = new GameButton(canvas);
+            auto* button = new GameButton(canvas, now_);
             placeButton(button, control);
             (control.name == "cmdStart" ? cmdStart_ : cmdKiru_) = button;
             continue;
@@ -74,8 +74,10 @@ void Form1::buildControls(QWidget* canvas) {
     }
     // The start acts on the click; the strike acts on the way down, because a click's release
     // comes some 100 ms later, about two ticks, which would be added to every reaction.
-    connect(cmdStart_, &QPushButton::clicked, this, [this] { arm(session_.startClicked(now_())); });
-    connect(cmdKiru_, &QPushButton::pressed, this, [this] { arm(session_.strikePressed(now_())); });
+    connect(cmdStart_, &QPushButton::clicked, this,
+            [this] { arm(session_.startClicked(cmdStart_->press())); });
+    connect(cmdKiru_, &QPushButton::pressed, this,
+            [this] { arm(session_.strikePressed(cmdKiru_->press())); });
     setTabOrder(cmdStart_, cmdKiru_);
 }
 
@@ -186,7 +188,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     session_.closeRequested();
     arm(session_.nextWake());
     event->accept();
-    emit closed();
 }
 
 } // namespace ui

@@ -49,10 +49,6 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     GameButton* cmdKiru() const { return cmdKiru_; }
     QLabel* imgSiai() const { return imgSiai_; }
 
-  signals:
-    // The close has run its save; the window will not save again.
-    void closed();
-
   protected:
     void quit(int exitCode) override;
     void closeEvent(QCloseEvent* event) override;

@@ -26,7 +26,9 @@ int waitMilliseconds(duel::Instant left) {
 
 } // namespace
 
-// A tab's close ends the page with no time left to save: the stored file is kept current.
+// A tab's close ends the page with no time left to save: the stored file is kept current. The
+// page sets no folder release at the close: its single-copy guard is the tab's turn to play
+// (life.js), kept until the tab has gone, since its ended page may still replace the stored file.
 Form1::Form1(std::string programFolder)
     : session_(*this), programFolder_(std::move(programFolder)) {
     session_.storeEveryPlay(keepStoredFiles);
@@ -104,11 +106,13 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         return;
     }
     switch (event.kind) {
+    // The browser stamps its input on the clock the page reads (event.timeStamp on
+    // performance.now's): the stamp leaves out the wait for the module to take the event.
     case page::EventKind::start:
-        arm(session_.startClicked(event.at));
+        arm(session_.startClicked({page::now(), event.at}));
         break;
     case page::EventKind::strike:
-        arm(session_.strikePressed(event.at));
+        arm(session_.strikePressed({page::now(), event.at}));
         break;
     case page::EventKind::command:
         arm(session_.command(static_cast<forms::Command>(event.arg)));

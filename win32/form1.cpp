@@ -36,6 +36,7 @@ Form1::Form1(SingleCopy& singleCopy, std::string programFolder)
     : FormWindow(forms::form1), session_(*this), singleCopy_(singleCopy),
       programFolder_(std::move(programFolder)) {
     session_.askSaveTurn([this] { return singleCopy_.saveTurn(); });
+    session_.releaseFolderAtClose([this] { singleCopy_.release(); });
 }
 
 Form1::~Form1() = default;
@@ -148,7 +149,6 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void Form1::closeGame(duel::CloseBy by) {
     session_.closeRequested(by);
     arm(std::nullopt);
-    singleCopy_.release();
 }
 
 void Form1::arm(duel::Wake at) {

@@ -70,6 +70,32 @@ TEST(session, a_strike_runs_the_ticks_due_at_its_instant_before_it_is_judged) {
     }
 }
 
+// A press counts when it went down: by the toolkit's stamp on the steady clock where it gives
+// one, so the wait for its handler is left out, else by the reading as it reached the button. A
+// stamp later than that reading is no stamp of the steady clock.
+TEST(session, a_press_counts_at_its_stamp_when_the_toolkit_stamps_it_on_the_steady_clock) {
+    const struct {
+        const char* what;
+        duel::Press click;
+        duel::Press strike;
+        const char* title;
+    } rows[] = {
+        {"no stamp", t0, atTick(37.9), "勝利！"},
+        {"stamped before its handler ran", {t0 + 20ms, t0}, {atTick(39.5), atTick(37.5)}, "勝利！"},
+        {"stamped after its handler ran", {t0, t0 + 20ms}, {atTick(37.5), atTick(39.5)}, "勝利！"},
+        {"stamped late", {t0, t0}, {atTick(40.0), atTick(39.0)}, "敗れたり…"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameFixture f;
+        f.random.signalTimes = {3};
+        f.session.startClicked(row.click);
+        EXPECT_EQ(f.game.clock(Clock::Timer1).origin(), t0);
+        f.session.strikePressed(row.strike);
+        EXPECT_EQ(f.ui.boxTitles(), std::vector<std::string>{row.title});
+    }
+}
+
 TEST(session, a_clash_round_counts_from_the_strike_that_began_it) {
     GameFixture f;
     f.random.signalTimes = {3, 4};

@@ -237,11 +237,13 @@
     return a instanceof Uint8Array && a.length === b.length && a.every((byte, i) => byte === b[i]);
   }
 
-  // The six pictures from the page's own folder, where each lies as WebP (page.sitePicture). A
-  // picture the server lacks stays missing; one the browser decodes is handed to the game as the
-  // BMP it reads; any other is handed over as it came, for the game to find unreadable. Of a
-  // picture larger than the game reads (largest bytes), one
-  // byte more is kept and the rest not fetched: the game then refuses it as too large.
+  // The six pictures from the page's own folder, where each lies as WebP (page.sitePicture),
+  // laid in the module's folder as the server answered, for the game to tell what each shows as
+  // by the rule of every front end: nothing where the server has no such file, a file that cannot
+  // be opened where it failed to send one (or could not be reached), else the picture as the BMP
+  // the game reads where the browser decodes it, or the bytes as they came, which the game finds
+  // unreadable. Of a picture larger than the game reads (largest bytes), one byte more is kept
+  // and the rest not fetched: the game then refuses it as too large.
   async function fetchPictures(FS, folder, names, largest) {
     await Promise.all(names.map(async (name) => {
       let bytes;
@@ -252,11 +254,12 @@
         const load = new AbortController();
         const response = await fetch(page.sitePicture(name), { cache: "no-cache",
           signal: load.signal, headers: { Range: `bytes=0-${largest}` } });
-        if (!response.ok) return;
+        if (response.status === 404 || response.status === 410) return;
+        if (!response.ok) return unopenable(FS, folder + name);
         bytes = await firstBytes(response, largest + 1);
         load.abort();
       } catch (_) {
-        return; // unreachable: the picture stays missing, and the game says so
+        return unopenable(FS, folder + name);
       }
       FS.writeFile(folder + name, (bytes.length <= largest && await asBitmap(bytes)) || bytes);
     }));
@@ -302,6 +305,12 @@
       file[headers + at + 3] = 0xff;
     }
     return file;
+  }
+
+  // As a file on a disk that its reader may not open.
+  function unopenable(FS, path) {
+    FS.writeFile(path, new Uint8Array(0));
+    FS.chmod(path, 0);
   }
 
   async function firstBytes(response, count) {
