@@ -93,6 +93,10 @@ Wake Session::strikePressed(Press pressed) {
     });
 }
 
+Wake Session::buttonActed(Button button, Press press) {
+    return button == Button::cmdStart ? startClicked(press) : strikePressed(press);
+}
+
 Wake Session::woken(Instant now) {
     return step([&] { catchUp(now); });
 }

@@ -54,6 +54,8 @@ class Session {
     Wake startClicked(Press click);
     // "見切ったぁ！" went down: the ticks due by the press's instant run first, then it is judged.
     Wake strikePressed(Press press);
+    // A game button acted as its table says: "勝負！" clicked, or "見切ったぁ！" gone down.
+    Wake buttonActed(Button button, Press press);
     // The front end's wake-up: runs every tick due by now.
     Wake woken(Instant now);
     // A menu entry's command.

@@ -27,12 +27,12 @@ EM_JS(int, js_open_window,
       });
 EM_JS(void, js_add_control,
       (int window, const char* name, const char* kind, int left, int top, int width, int height,
-       const char* text, double fontPx, int bold, const char* align, const char* colour,
-       int sunken, int hidden, int takesClicks),
+       const char* text, int fontPx, int lineBoxPx, int bold, const char* align,
+       const char* colour, int sunken, int takesClicks),
       {
           setsunaPage.addControl(window, UTF8ToString(name), UTF8ToString(kind), left, top, width,
-                                 height, UTF8ToString(text), fontPx, bold, UTF8ToString(align),
-                                 UTF8ToString(colour), sunken, hidden, takesClicks);
+                                 height, UTF8ToString(text), fontPx, lineBoxPx, bold,
+                                 UTF8ToString(align), UTF8ToString(colour), sunken, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
 EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
@@ -57,11 +57,8 @@ EM_JS(void, js_set_enabled, (int window, const char* control, int enabled), {
 EM_JS(void, js_set_main_focus, (const char* control), {
     setsunaPage.setMainFocus(UTF8ToString(control));
 });
-EM_JS(void, js_listen_start, (const char* control), {
-    setsunaPage.listenStart(UTF8ToString(control));
-});
-EM_JS(void, js_listen_strike, (const char* control), {
-    setsunaPage.listenStrike(UTF8ToString(control));
+EM_JS(void, js_listen_button, (const char* control, int onPressDown, int button), {
+    setsunaPage.listenButton(UTF8ToString(control), onPressDown, button);
 });
 EM_JS(void, js_add_menu_entry,
       (const char* parent, const char* name, const char* caption, int submenu, int command), {
@@ -85,11 +82,8 @@ EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
 EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
 // Each parameter's name is the name the page gives the event or the result.
 EM_JS(void, js_name_events,
-      (int timeout, int start, int strike, int command, int close, int hidden, int answer,
-       int windowClosed), {
-          setsunaPage.nameEvents(
-              { timeout, start, strike, command, close, hidden, answer, windowClosed });
-      });
+      (int timeout, int button, int command, int close, int hidden, int answer, int windowClosed),
+      { setsunaPage.nameEvents({ timeout, button, command, close, hidden, answer, windowClosed }); });
 EM_JS(void, js_name_sync_results, (int kept, int full, int failed), {
     setsunaPage.nameSyncResults({ kept, full, failed });
 });
@@ -142,8 +136,8 @@ Event nextEvent(int timeoutMs) {
     return {kind, js_event_arg(), js_event_box(), instantOf(js_event_time())};
 }
 
-int openWindow(const forms::Form& form, WindowRole role) {
-    const WindowCall call = windowCall(form, role);
+int openWindow(const forms::Form& form) {
+    const WindowCall call = windowCall(form);
     return js_open_window(call.name.c_str(), call.caption.c_str(), call.width, call.height,
                           call.traits.c_str(), call.left, call.top, call.okButton.c_str());
 }
@@ -151,8 +145,8 @@ int openWindow(const forms::Form& form, WindowRole role) {
 void addControl(int window, const forms::Control& control) {
     const ControlCall call = controlCall(control);
     js_add_control(window, call.name.c_str(), text(call.kind).c_str(), call.left, call.top,
-                   call.width, call.height, call.text.c_str(), call.fontPixels, call.bold,
-                   text(call.align).c_str(), call.colour.c_str(), call.sunken, call.hidden,
+                   call.width, call.height, call.text.c_str(), call.fontPixels, call.lineBoxPixels,
+                   call.bold, text(call.align).c_str(), call.colour.c_str(), call.sunken,
                    call.takesClicks);
 }
 
@@ -192,12 +186,9 @@ void setMainFocus(std::string_view control) {
     js_set_main_focus(text(control).c_str());
 }
 
-void listenStart(std::string_view control) {
-    js_listen_start(text(control).c_str());
-}
-
-void listenStrike(std::string_view control) {
-    js_listen_strike(text(control).c_str());
+void listenButton(std::string_view control, forms::Acts acts, forms::GameButton button) {
+    js_listen_button(text(control).c_str(), acts == forms::Acts::onPressDown ? 1 : 0,
+                     static_cast<int>(button));
 }
 
 void addMenuEntry(const MenuCall& entry) {
@@ -233,9 +224,9 @@ void halt() {
 
 void attach() {
     using enum EventKind;
-    js_name_events(static_cast<int>(timeout), static_cast<int>(start), static_cast<int>(strike),
-                   static_cast<int>(command), static_cast<int>(close), static_cast<int>(hidden),
-                   static_cast<int>(answer), static_cast<int>(windowClosed));
+    js_name_events(static_cast<int>(timeout), static_cast<int>(button), static_cast<int>(command),
+                   static_cast<int>(close), static_cast<int>(hidden), static_cast<int>(answer),
+                   static_cast<int>(windowClosed));
     js_name_sync_results(static_cast<int>(SyncResult::kept), static_cast<int>(SyncResult::full),
                          static_cast<int>(SyncResult::failed));
     js_attach();

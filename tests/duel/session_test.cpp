@@ -50,6 +50,18 @@ TEST(session, asks_for_no_wake_up_between_rounds) {
     EXPECT_EQ(f.game.rec.kaunta, 0);
 }
 
+// The game buttons as the front ends hand them in, at the instant each acted: "勝負！" starts the
+// round, "見切ったぁ！" strikes, here before the signal.
+TEST(session, a_game_button_acting_starts_the_round_or_strikes) {
+    GameFixture f;
+    f.random.signalTimes = {3};
+    EXPECT_EQ(f.session.buttonActed(duel::Button::cmdStart, t0), t0 + duel::tickPeriod);
+    EXPECT_TRUE(f.game.clock(Clock::Timer1).isOn());
+    EXPECT_FALSE(f.session.buttonActed(duel::Button::cmdKiru, atTick(2.5)));
+    EXPECT_FALSE(f.game.clock(Clock::Timer1).isOn());
+    EXPECT_EQ(f.game.shown[Slot::lblMiss], "miss: 1") << "the strike came before the signal";
+}
+
 // The press is judged at the count of its instant even when no wake-up ran the ticks before it.
 TEST(session, a_strike_runs_the_ticks_due_at_its_instant_before_it_is_judged) {
     const struct {

@@ -18,9 +18,9 @@
 
   function endedActions() {
     return [
-      ["again", "もう一度はじめる", () => location.reload()],
-      ["export", "Data.iniを書き出す", exportDataIni],
-      ["import", "Data.iniを読み込む", importDataIni],
+      ["again", setsunaTexts.again, () => location.reload()],
+      ["export", setsunaTexts.export, exportDataIni],
+      ["import", setsunaTexts.import, importDataIni],
     ];
   }
 
@@ -90,10 +90,10 @@
       FS.writeFile(storedDataIni + ".new", bytes);
       FS.rename(storedDataIni + ".new", storedDataIni);
       if (await syncStorage() !== SYNC.kept) {
-        notice("Data.iniを保存できませんでした。", endedActions());
+        notice(setsunaTexts.importNotKept, endedActions());
         return;
       }
-      notice("Data.iniを読み込みました。もう一度はじめると、その記録で遊べます。", endedActions());
+      notice(setsunaTexts.imported, endedActions());
     });
     document.body.append(input);
     input.click();
@@ -360,7 +360,7 @@
     const free = await navigator.locks.request(lockName, { ifAvailable: true },
       (lock) => (lock ? play() : false));
     if (free === false) {
-      notice("この刹那野の夕映えは、別のタブで遊ばれています。そちらのタブを閉じると、ここで始まります。", []);
+      notice(setsunaTexts.anotherTab, []);
       await navigator.locks.request(lockName, play);
     }
   }

@@ -6,6 +6,7 @@
 "use strict";
 
 const setsunaPage = (() => {
+  document.documentElement.style.fontFamily = setsunaFaces;
   const desktop = () => document.getElementById("desktop");
   const windows = new Map(); // handle -> {element, client, form, modal, controls}
   let nextHandle = 1;
@@ -93,7 +94,7 @@ const setsunaPage = (() => {
     close.dataset.name = "caption-close";
     close.textContent = "×";
     close.tabIndex = -1;
-    close.setAttribute("aria-label", "閉じる");
+    close.setAttribute("aria-label", setsunaTexts.close);
     close.disabled = !closeEnabled;
     close.addEventListener("click", onClose);
     buttons.append(close);
@@ -302,8 +303,8 @@ const setsunaPage = (() => {
   const ALIGNS = ["left", "center", "right"];
 
   // kind: one of KINDS; align: CSS's text-align.
-  function addControl(handle, name, kind, left, top, width, height, text, fontPx, bold, align,
-                      colour, sunken, hidden, takesClicks) {
+  function addControl(handle, name, kind, left, top, width, height, text, fontPx, lineBoxPx, bold,
+                      align, colour, sunken, takesClicks) {
     const record = windows.get(handle);
     known(kind, KINDS, "control kind");
     let element;
@@ -327,6 +328,7 @@ const setsunaPage = (() => {
       element.className = "label";
       element.textContent = text;
       element.style.textAlign = known(align, ALIGNS, "alignment");
+      element.style.lineHeight = lineBoxPx + "px";
     }
     element.dataset.name = name;
     element.style.left = left + "px";
@@ -337,7 +339,6 @@ const setsunaPage = (() => {
     if (bold) element.style.fontWeight = "bold";
     if (kind === "line") element.style.background = colour || "currentColor";
     else if (colour) element.style.color = colour;
-    if (hidden) element.hidden = true;
     if (!takesClicks) element.style.pointerEvents = "none";
     record.client.append(element);
     record.controls.set(name, element);
@@ -388,29 +389,28 @@ const setsunaPage = (() => {
     settleFocus();
   }
 
-  // The strike counts when the button goes down, by any device: a pointer (mouse button,
-  // finger, pen) or Space / Enter without repeat while it has the keyboard.
-  function listenStrike(name) {
+  // A game button acts when its table says: on its click, or the moment it goes down, by any
+  // device: a pointer (mouse button, finger, pen) or Space / Enter without repeat while it has
+  // the keyboard. The event names the game button (which).
+  function listenButton(name, onPressDown, which) {
     const button = control(mainHandle, name);
+    const act = (time) => post(EVENT.button, which, 0, time);
+    if (!onPressDown) {
+      button.addEventListener("click", (e) => {
+        if (!button.disabled && !topModal()) act(e.timeStamp);
+      });
+      return;
+    }
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0 || button.disabled || topModal()) return;
       e.preventDefault(); // keeps the focus where the module put it, and no text selection
-      post(EVENT.strike, 0, 0, e.timeStamp);
+      act(e.timeStamp);
     });
     button.addEventListener("keydown", (e) => {
-      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) {
-        post(EVENT.strike, 0, 0, e.timeStamp);
-      }
+      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) act(e.timeStamp);
       if (e.key === " " || e.key === "Enter") e.preventDefault();
     });
     button.addEventListener("click", (e) => e.preventDefault());
-  }
-
-  function listenStart(name) {
-    const button = control(mainHandle, name);
-    button.addEventListener("click", (e) => {
-      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, e.timeStamp);
-    });
   }
 
   // A message box: the kind's buttons from the module, the default one with the keyboard;
@@ -543,9 +543,9 @@ const setsunaPage = (() => {
   return {
     EVENT, nameEvents, post, nextEvent, queued: () => queue.length, event: () => current,
     openWindow, showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText,
-    drawPicture, showIcon, setEnabled, setMainFocus, listenStrike, listenStart, openBox,
-    fitViewport, trace, tracePicture, sitePicture, drawFirstFrame, removeAllWindows,
-    captionWithMnemonic, topModal, settleFocus,
+    drawPicture, showIcon, setEnabled, setMainFocus, listenButton, openBox, fitViewport, trace,
+    tracePicture, sitePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal,
+    settleFocus,
     mainWindow: () => windows.get(mainHandle), windowCount: () => windows.size,
     raiseMain: () => windows.has(mainHandle) && raise(windows.get(mainHandle)),
   };
