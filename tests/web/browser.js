@@ -14,7 +14,7 @@ const webkit = require("./webkit.js");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
+  ".wasm": "application/wasm", ".png": "image/png", ".webp": "image/webp",
 };
 
 // How long a wait may take before it counts as a hang: what the page does in well under a second
@@ -47,7 +47,7 @@ function serve(siteDir, {
       const range = ranges && /^bytes=0-(\d+)$/.exec(request.headers.range || "");
       const length = range ? Math.min(large[name], Number(range[1]) + 1) : large[name];
       response.writeHead(range ? 206 : 200, {
-        "Content-Type": "image/bmp", "Content-Length": length,
+        "Content-Type": types[path.extname(name)], "Content-Length": length,
         ...(range ? { "Content-Range": `bytes 0-${length - 1}/${large[name]}` } : {}),
       });
       sendZeros(response, length, (count) => { sent[name] = (sent[name] || 0) + count; });
@@ -359,13 +359,13 @@ module.exports.openGame = openGame;
 module.exports.started = started;
 module.exports.game = game;
 
-// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS), read or
-// replaced from the page; "" when there is none.
-const storeDatabase = "/setsuna/store";
-const storeKey = "/setsuna/store/Data.ini";
-
+// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS: a
+// database named after the stored folder, which the page names, each file under its path), read
+// or replaced from the page; "" when there is none.
 function storedDataIni(page) {
-  return page.evaluate((name, key) => new Promise((resolve, reject) => {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const name = setsunaPage.folders.store.replace(/\/$/, "");
+    const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -380,11 +380,13 @@ function storedDataIni(page) {
       get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
       get.onerror = () => reject(get.error);
     };
-  }), storeDatabase, storeKey);
+  }));
 }
 
 function plantDataIni(page, text) {
-  return page.evaluate((name, key, text) => new Promise((resolve, reject) => {
+  return page.evaluate((text) => new Promise((resolve, reject) => {
+    const name = setsunaPage.folders.store.replace(/\/$/, "");
+    const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -395,7 +397,7 @@ function plantDataIni(page, text) {
       put.onsuccess = () => resolve();
       put.onerror = () => reject(put.error);
     };
-  }), storeDatabase, storeKey, text);
+  }), text);
 }
 
 module.exports.storedDataIni = storedDataIni;

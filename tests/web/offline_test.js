@@ -217,7 +217,7 @@ test("a server whose files are not all of one version leaves nothing kept", asyn
       return registered;
     };
   };
-  const { url, stop } = await origin({ "syoubu.BMP": fs.readFileSync(path.join(site, "kati.BMP")) },
+  const { url, stop } = await origin({ "syoubu.webp": fs.readFileSync(path.join(site, "kati.webp")) },
     { early: [`(${watchInstall})();`] });
   const page = await openGame(browser, url);
   try {

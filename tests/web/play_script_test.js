@@ -57,10 +57,12 @@ async function until(lack) {
 }
 
 // A page of its own origin with the scenario's game folder: pictures held back or spoiled by the
-// server, a Data.ini planted in the storage before the game that plays.
+// server (each under the site's name for it, "hajime.webp" for the game's "hajime.BMP"), a
+// Data.ini planted in the storage before the game that plays.
 async function openScenario(scenario) {
-  const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [f, notAPicture]));
-  const server = await serve(site, { hide: scenario.setup.missing, replace, heldClock: true });
+  const onSite = (file) => file.replace(/\.BMP$/, ".webp");
+  const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [onSite(f), notAPicture]));
+  const server = await serve(site, { hide: scenario.setup.missing.map(onSite), replace, heldClock: true });
   servers.push(server);
   const url = urlOf(server);
   const page = await openGame(browser, url);

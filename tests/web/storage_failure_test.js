@@ -69,12 +69,12 @@ test("a storage cleared during a game is made anew by the next play's write", as
   await game.falseStart(page);
   sessions.counts.falseStarts += 1;
   await sessions.stored(page, "the false start before the clearing");
-  await page.evaluate((name) => new Promise((resolve, reject) => {
-    const deletion = indexedDB.deleteDatabase(name);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const deletion = indexedDB.deleteDatabase(setsunaPage.folders.store.replace(/\/$/, ""));
     deletion.onsuccess = () => resolve();
     deletion.onerror = () => reject(deletion.error);
     setTimeout(() => reject(new Error("the clearing still waits for the game's storage")), 20000);
-  }), "/setsuna/store");
+  }));
   assert.equal(await storedDataIni(page), "", "the clearing took the file");
   await game.falseStart(page);
   sessions.counts.falseStarts += 1;

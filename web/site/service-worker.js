@@ -38,7 +38,7 @@ async function keep(cache, name, { size, sha256 }) {
 // The pictures are asked for no further than one byte past their size, as the page asks for them:
 // WebKit goes on loading a body that is read no further, and a host's picture may be any size.
 // The other files keep the host's compression, which a request for a range gives up.
-const ranged = (name) => name.endsWith(".BMP");
+const ranged = (name) => name.endsWith(".webp");
 
 async function firstBytes(response, count) {
   const reader = response.body.getReader();
