@@ -30,7 +30,8 @@ class SessionWindow final : public FrontEnd {
     // The system ends the game: the boxes from now on, and those open now, answer unchanged.
     void systemEnds() { ending_ = true; }
     bool ending() const { return ending_; }
-    // A step begins: the answers its boxes give are kept until the next one.
+    // A step begins: the answers its boxes give and how its pictures show are kept until the next
+    // one.
     void stepBegins() {
         answers_.clear();
         pictures_.clear();
