@@ -88,12 +88,19 @@ void Session::keepEndInBox() {
     const std::function<void(const WakeSeen&)> watch = std::exchange(watch_, nullptr);
     window_.withoutWindow([&] {
         restore(stepStart_);
+        bool ended = false;
+        rehearsing_ = true;
         try {
             again();
         } catch (const SessionWindow::Ended&) {
-            return; // a rule ended the program: the file the load found is back, as at such an end
+            ended = true;
         }
-        if (!closed_) {
+        rehearsing_ = false;
+        // Written only out of the try: the page's storage suspends the module, which it cannot do
+        // from inside one.
+        if (ended) {
+            statistics_.putBack(game_); // a rule ended the program, as such an end leaves the file
+        } else if (!closed_) {
             statistics_.keepCurrent(game_);
         }
     });
@@ -218,7 +225,7 @@ void Session::endForSystem() {
 }
 
 void Session::programEnds() {
-    if (!closed_) {
+    if (!closed_ && !rehearsing_) {
         statistics_.putBack(game_);
     }
 }

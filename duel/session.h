@@ -138,6 +138,7 @@ class Session {
     std::function<void()> releaseFolder_;
     bool closed_ = false;
     int depth_ = 0;
+    bool rehearsing_ = false; // keepEndInBox runs the step again
     StepStart stepStart_{};
     std::function<void()> stepInProgress_; // the outermost one, while it runs
 };
