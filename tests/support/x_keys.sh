@@ -2,6 +2,16 @@
 # Sourced by the window tests of both games: keys typed into a window on an X display that a
 # window manager runs. The caller defines fail MESSAGE.
 
+# Prints what a failure left on the display: each shown window with its caption, and the active
+# one, so that a key lost or taken by the wrong window can be told from a game that did nothing.
+display_state() {
+    local window
+    echo "--- the windows on show (the active one: $(xdotool getactivewindow 2>/dev/null || echo none)):"
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "$window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+    done
+}
+
 # Makes the window $1 the active one. While the window manager moves the focus it can name no
 # active window for a moment; xdotool's --sync then gives up waiting without failing, and keys
 # typed next are lost. So the active window is read back, and the activation asked again.

@@ -29,8 +29,16 @@ end_processes() {
 }
 trap end_processes EXIT
 
+# A picture of the display at a failure, kept in the build tree.
 fail() {
-    echo "FAILED: $*" >&2
+    {
+        echo "FAILED: $*"
+        [ -z "$xvfb_pid" ] || display_state
+    } >&2
+    if [ -n "$xvfb_pid" ]; then
+        mkdir -p "$build_dir/tests/ui/screenshots"
+        import -window root "$build_dir/tests/ui/screenshots/$(basename "$0" .sh)-failure.png" || true
+    fi
     exit 1
 }
 
