@@ -118,3 +118,10 @@ false_start() {
     xdotool key space
     expect_window "ふらいんぐ！" "the false start box did not show"
 }
+
+# Answers the "ふらいんぐ！" on show with its OK and waits until it has gone: until then the box
+# blocks its main window, which takes no key and no close.
+answer_false_start() {
+    send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
+    gone "ふらいんぐ！"
+}
