@@ -10,9 +10,10 @@
 
 namespace duel {
 
-// Everything the rules may do to the window. The Qt window, the Win32 window and the tests'
-// recording fake implement it; the rules never know which one runs them. The window's clocks
-// are not here: the core counts their ticks itself and tells the front end when to wake it.
+// Everything the rules may do to the window. The Qt window, the Win32 window, the page's window
+// and the tests' recording fake implement it; the rules never know which one runs them. The
+// window's clocks are not here: the core counts their ticks itself and tells the front end when to
+// wake it.
 
 using Slot = forms::Slot;
 using forms::kazuSlot;
@@ -31,7 +32,8 @@ class FrontEnd {
     virtual void setText(Slot slot, const std::string& text) = 0;
     // Reads the bitmap at path and shows it in the picture area, anew on every call; a missing
     // file is told apart from every other failure. The path is the program folder as the front end
-    // gave it (the file system's own bytes on Linux, UTF-8 on Windows) and the file's name.
+    // gave it (the file system's own bytes on Linux, UTF-8 on Windows and in the page's file
+    // system) and the file's name.
     virtual PictureShow showPicture(const std::string& path) = 0;
     // Modal to the whole program: returns only when the player has answered. The round's wake-ups
     // go on meanwhile.

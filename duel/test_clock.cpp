@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace duel {
 
@@ -14,12 +15,20 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
     return file;
 }
 
-// Replaced whole, so that the other side never reads half a number.
+// Replaced whole, so that the other side never reads half a number. On Windows the replacement
+// fails while the other side has the file open to read it: it is tried again, as the read ends
+// at once, so that no instant written is lost.
 void writeWhole(const std::filesystem::path& file, const std::string& text) {
     const std::filesystem::path part = withSuffix(file, ".part");
     std::ofstream(part, std::ios::binary | std::ios::trunc) << text;
-    std::error_code ignored;
-    std::filesystem::rename(part, file, ignored);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::error_code failed;
+        std::filesystem::rename(part, file, failed);
+        if (!failed) {
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(1));
+    }
 }
 
 std::optional<Instant> readInstant(const std::filesystem::path& file) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The module's calls into the page (site/page.js): windows and controls drawn into the DOM, the
-// page's events, the browser's storage. The page decides nothing; it draws and reports.
+// The module's calls into the page: windows and controls drawn into the DOM and the page's events
+// (site/page.js), the browser's storage, the pictures fetched and the ended page (site/life.js).
+// The page decides nothing of the game; it draws and reports.
 
 #include "duel/round_clock.h"
 #include "forms/form.h"

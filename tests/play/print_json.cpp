@@ -1,10 +1,17 @@
+#include "forms/menu.h"
+#include "forms/message_boxes.h"
+#include "tests/play/menu_keys.h"
 #include "tests/play/script.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 // Prints the play script as JSON, for a driver that is no C++ program (a browser's): one object
-// per scenario with its set-up and steps, each step with the fields of play::Step.
+// per scenario with its set-up, its steps (each with the fields of play::Step) and the drivers
+// that leave it out with their reasons; beside them, what a driver would otherwise read from the
+// front end it tests: which steps are actions, each menu entry's keys and the box buttons'
+// captions.
 
 namespace {
 
@@ -37,47 +44,45 @@ std::string quoted(const std::string& text) {
     return json + "\"";
 }
 
+struct ActName {
+    play::Act act;
+    const char* name;
+};
+
+constexpr ActName actNames[] = {
+    {play::Act::keyDown, "keyDown"},
+    {play::Act::keyUp, "keyUp"},
+    {play::Act::click, "click"},
+    {play::Act::mouseDown, "mouseDown"},
+    {play::Act::mouseUp, "mouseUp"},
+    {play::Act::menu, "menu"},
+    {play::Act::waitForSignal, "waitForSignal"},
+    {play::Act::stall, "stall"},
+    {play::Act::ticksPass, "ticksPass"},
+    {play::Act::closeMain, "closeMain"},
+    {play::Act::answerBox, "answerBox"},
+    {play::Act::refuseSave, "refuseSave"},
+    {play::Act::allowSave, "allowSave"},
+    {play::Act::systemEnd, "systemEnd"},
+    {play::Act::secondStart, "secondStart"},
+    {play::Act::box, "box"},
+    {play::Act::picture, "picture"},
+    {play::Act::label, "label"},
+    {play::Act::focus, "focus"},
+    {play::Act::enabled, "enabled"},
+    {play::Act::window, "window"},
+    {play::Act::foremost, "foremost"},
+    {play::Act::rows, "rows"},
+    {play::Act::dataIni, "dataIni"},
+    {play::Act::dataIniUnchanged, "dataIniUnchanged"},
+    {play::Act::ended, "ended"},
+};
+
 std::string nameOf(play::Act act) {
-    using play::Act;
-    switch (act) {
-    case Act::keyDown:
-        return "keyDown";
-    case Act::keyUp:
-        return "keyUp";
-    case Act::click:
-        return "click";
-    case Act::mouseDown:
-        return "mouseDown";
-    case Act::mouseUp:
-        return "mouseUp";
-    case Act::menu:
-        return "menu";
-    case Act::waitForSignal:
-        return "waitForSignal";
-    case Act::stall:
-        return "stall";
-    case Act::closeMain:
-        return "closeMain";
-    case Act::box:
-        return "box";
-    case Act::picture:
-        return "picture";
-    case Act::label:
-        return "label";
-    case Act::focus:
-        return "focus";
-    case Act::enabled:
-        return "enabled";
-    case Act::window:
-        return "window";
-    case Act::rows:
-        return "rows";
-    case Act::dataIni:
-        return "dataIni";
-    case Act::dataIniUnchanged:
-        return "dataIniUnchanged";
-    case Act::ended:
-        return "ended";
+    for (const ActName& row : actNames) {
+        if (row.act == act) {
+            return row.name;
+        }
     }
     return "?";
 }
@@ -112,6 +117,14 @@ std::string pairs(const std::vector<std::pair<std::string, std::string>>& items)
     });
 }
 
+std::string object(const std::vector<std::pair<std::string, std::string>>& items) {
+    std::string json;
+    for (const auto& [name, value] : items) {
+        json += (json.empty() ? "" : ",") + quoted(name) + ":" + quoted(value);
+    }
+    return "{" + json + "}";
+}
+
 std::string stepJson(const play::Step& step) {
     return "{\"act\":" + quoted(nameOf(step.act)) + ",\"key\":" + quoted(nameOf(step.key)) +
            ",\"window\":" + quoted(step.window) + ",\"control\":" + quoted(step.control) +
@@ -121,7 +134,8 @@ std::string stepJson(const play::Step& step) {
            ",\"byKey\":" + (step.byKey ? "true" : "false") +
            ",\"on\":" + (step.on ? "true" : "false") + ",\"pairs\":" + pairs(step.pairs) +
            ",\"exitCode\":" + std::to_string(step.exitCode) +
-           ",\"durationMs\":" + std::to_string(step.duration.count()) + "}";
+           ",\"durationMs\":" + std::to_string(step.duration.count()) +
+           ",\"count\":" + std::to_string(step.count) + "}";
 }
 
 std::string scenarioJson(const play::Scenario& scenario) {
@@ -130,11 +144,57 @@ std::string scenarioJson(const play::Scenario& scenario) {
            ",\"missing\":" + names(scenario.setup.missing) +
            ",\"unreadable\":" + names(scenario.setup.unreadable) +
            "},\"movableTimeOnly\":" + (scenario.movableTimeOnly ? "true" : "false") +
-           ",\"steps\":" + list(scenario.steps, stepJson) + "}";
+           ",\"steps\":" + list(scenario.steps, stepJson) +
+           ",\"leftOut\":" + object(scenario.leftOut) + "}";
+}
+
+// What the player does, by name: a driver tells an action from an expectation by this list.
+std::string actions() {
+    std::vector<std::string> names;
+    for (const ActName& row : actNames) {
+        if (play::isAction(row.act)) {
+            names.emplace_back(row.name);
+        }
+    }
+    return list(names, quoted);
+}
+
+// Each menu entry's keys, level by level: the mnemonic (upper case; empty for none) and, for
+// an entry without one, its place in its menu.
+std::string menuKeysOf(std::span<const forms::MenuEntry> menu) {
+    std::string json;
+    for (const forms::MenuEntry& entry : menu) {
+        if (entry.command == forms::Command::submenu) {
+            json += menuKeysOf(entry.entries);
+            continue;
+        }
+        json += (json.empty() ? "" : ",") + quoted(std::string(entry.name)) + ":" +
+                list(play::menuKeys(entry.name), [](const play::MenuKey& key) {
+                    return "{\"mnemonic\":" +
+                           quoted(key.mnemonic ? std::string(1, *key.mnemonic) : "") +
+                           ",\"downs\":" + std::to_string(key.downs) + "}";
+                });
+    }
+    return json;
+}
+
+// The box buttons by the answer each gives: the caption with its mnemonic, and the name a
+// text gives it.
+std::string boxButtons() {
+    std::string json;
+    for (const forms::BoxButton* button :
+         {&forms::okButton, &forms::cancelButton, &forms::yesButton, &forms::noButton}) {
+        json += (json.empty() ? "" : ",") + quoted(std::to_string(button->answer)) +
+                ":{\"caption\":" + quoted(std::string(button->caption)) +
+                ",\"name\":" + quoted(std::string(button->name())) + "}";
+    }
+    return "{" + json + "}";
 }
 
 } // namespace
 
 int main() {
-    std::printf("{\"scenarios\":%s}\n", list(play::scenarios(), scenarioJson).c_str());
+    std::printf("{\"actions\":%s,\"menuKeys\":{%s},\"boxButtons\":%s,\"scenarios\":%s}\n",
+                actions().c_str(), menuKeysOf(forms::menuBar).c_str(), boxButtons().c_str(),
+                list(play::scenarios(), scenarioJson).c_str());
 }

@@ -1,5 +1,6 @@
 #include "tests/play/script.h"
 
+#include "duel/round_clock.h"
 #include "forms/message_boxes.h"
 
 #include <array>
@@ -62,8 +63,32 @@ Step stall(std::chrono::milliseconds duration) {
     return {.act = Act::stall, .duration = duration};
 }
 
+Step ticksPass(int count) {
+    return {.act = Act::ticksPass, .duration = count * duel::tickPeriod, .count = count};
+}
+
 Step closeMain() {
     return {.act = Act::closeMain};
+}
+
+Step answerBox(std::int16_t clicked) {
+    return {.act = Act::answerBox, .answer = clicked};
+}
+
+Step refuseSave(std::string why) {
+    return {.act = Act::refuseSave, .text = std::move(why)};
+}
+
+Step allowSave() {
+    return {.act = Act::allowSave};
+}
+
+Step systemEnd() {
+    return {.act = Act::systemEnd};
+}
+
+Step secondStart() {
+    return {.act = Act::secondStart};
 }
 
 // What must follow.
@@ -79,6 +104,10 @@ Step box(std::string title, std::string text, std::vector<std::int16_t> buttons,
             .title = std::move(title),
             .buttons = std::move(buttons),
             .answer = clicked};
+}
+
+Step boxLeftOpen(std::string title, std::string text, std::vector<std::int16_t> buttons) {
+    return box(std::move(title), std::move(text), std::move(buttons), 0);
 }
 
 Step boxAnsweredByKey(std::string title, std::string text, std::vector<std::int16_t> buttons,
@@ -114,6 +143,10 @@ Step enabled(std::string control, bool on) {
 
 Step window(std::string caption, bool open = true) {
     return {.act = Act::window, .window = std::move(caption), .on = open};
+}
+
+Step foremost() {
+    return {.act = Act::foremost};
 }
 
 Step rows(Pairs pairs) {
@@ -488,6 +521,151 @@ Scenario missingPicture() {
              ended(1), dataIniUnchanged()}};
 }
 
+// Each press lands on an exact tick after the signal: the signal shows on the tick that finds
+// the small count at 1, and with the enemy's speed m a press at a small count below m wins, at m
+// starts a clash (loses, in a clash round) and above m loses; from 10 on it is too slow.
+Steps pressAfter(int ticks) {
+    Steps steps = startFromTheKeyboard();
+    return steps << waitForSignal() << picture("syoubu.BMP") << ticksPass(ticks)
+                 << keyDown(Key::space);
+}
+
+const std::string lost = "敗れたり…";
+
+// At streak 1 the enemy takes 7 ticks: a press at 8 loses, with the line of the title the round
+// began with, and puts the streak, the misses and the title back; one at 10 is too slow.
+Scenario loss() {
+    Steps steps = winAt(0);
+    steps << pressAfter(7) << box(lost, "がはっ…", ok) << keyUp(Key::space) << picture("make.BMP")
+          << label("lblIma", "0") << label("lblMiss", "miss: 0") << label("lblSyougou", "素浪人")
+          << label("lblMax", "1") << focus("cmdStart");
+    steps << pressAfter(9) << box(lost, "敵「おそいわぁっ！」", ok) << keyUp(Key::space)
+          << picture("make.BMP") << label("lblIma", "0") << closeMain()
+          << dataIni({{"saikouti", "1"}, {"asondakazu", "1"}, {"sikirikazu", "0"}});
+    return {"a_press_after_the_enemy_loses_and_a_late_one_is_too_slow", {}, false, steps};
+}
+
+// A press on the enemy's own tick starts a clash round with its own signal; there a press on the
+// enemy's tick loses.
+Scenario clash() {
+    Steps steps = pressAfter(7);
+    steps << picture("tobu.BMP") << label("lblKakegoe", "たあぁぁぁ！")
+          << enabled("cmdStart", false) << enabled("cmdKiru", true) << focus("cmdKiru")
+          << keyUp(Key::space) << waitForSignal() << picture("kimari.BMP") << keyDown(Key::space)
+          << box(won, "ふう…", ok) << keyUp(Key::space) << label("lblIma", "1")
+          << label("lblKakegoe", "") << enabled("cmdStart", true) << focus("cmdStart");
+    steps << pressAfter(6) << picture("tobu.BMP") << keyUp(Key::space) << waitForSignal()
+          << picture("kimari.BMP") << ticksPass(6) << keyDown(Key::space)
+          << box(lost, "がはっ…", ok) << keyUp(Key::space) << picture("make.BMP")
+          << label("lblIma", "0") << label("lblKakegoe", "") << closeMain()
+          << dataIni({{"saikouti", "1"}, {"asondakazu", "1"}});
+    return {"a_press_on_the_enemy_s_tick_starts_a_clash_with_a_stricter_rule", {}, false, steps};
+}
+
+// Normal mode allows four false starts a run: the fourth ends the run, the streak with it, and
+// leaves the title and the best streak.
+Scenario falseStartLimit() {
+    Steps steps = winAt(0);
+    steps << falseStart("miss: 1") << falseStart("miss: 2") << falseStart("miss: 3")
+          << label("lblIma", "1") << startFromTheKeyboard() << keyDown(Key::space)
+          << box("ふらいんぐ！", "仕切りなおし！", ok)
+          << box("げえむおうばあ", "敵「出直して来るんだな…」", ok) << keyUp(Key::space)
+          << label("lblMiss", "miss: 0") << label("lblIma", "0") << label("lblMax", "1")
+          << label("lblSyougou", "素浪人") << focus("cmdStart") << closeMain()
+          << dataIni({{"saikouti", "1"}, {"asondakazu", "1"}, {"sikirikazu", "4"}});
+    return {"the_fourth_false_start_ends_the_run", {}, false, steps};
+}
+
+std::string failedSaveText(const std::string& reason) {
+    return "データをData.iniファイルに書きこめませんでした。\n" + reason +
+           "\n\nもう一度書きこみますか？\n"
+           "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。";
+}
+
+// A way for the save to fail that a driver arranges, the reason the box gives for it, and the
+// drivers that cannot arrange it.
+struct SaveFailure {
+    std::string name;
+    std::string refusal;
+    std::string reason;
+    std::vector<std::pair<std::string, std::string>> leftOut;
+};
+
+const std::vector<SaveFailure>& saveFailures() {
+    static const std::vector<SaveFailure> failures{
+        {"a_read_only_data_ini",
+         readOnlyDataIni,
+         "Data.iniファイルが読み取り専用になっています。",
+         {{driver::windows, "Wine run as root writes a read-only file; the file held by another "
+                            "program plays the retry here"},
+          {driver::web, "the browser's storage has no read-only file; the full storage plays the "
+                        "retry here"}}},
+        {"a_data_ini_held_by_another_program",
+         dataIniInUse,
+         "Data.iniファイルをほかのプログラムが使っています。",
+         {{driver::qtWindow, "no lock on Linux keeps a program from writing a file; the read-only "
+                             "file plays the retry here"},
+          {driver::qtProgram, "no lock on Linux keeps a program from writing a file; the "
+                              "read-only file plays the retry here"},
+          {driver::web, "no other program opens the browser's storage; the full storage plays "
+                        "the retry here"}}},
+        {"a_full_storage",
+         storageFull,
+         "ディスクの空きが足りません。",
+         {{driver::qtWindow, "a full disk needs a file system of the test's own; "
+                             "process.data_ini_full_disk_unicode_and_no_file plays it"},
+          {driver::qtProgram, "a full disk needs a file system of the test's own; "
+                              "process.data_ini_full_disk_unicode_and_no_file plays it"},
+          {driver::windows, "a full disk needs a file system of the test's own; "
+                            "tests/windows/full_disk.sh plays it"}}},
+    };
+    return failures;
+}
+
+// The close that cannot save says why and asks again while the save still fails; once it can,
+// the retry saves, the play of this session counted.
+Scenario failedSaveRetried(const SaveFailure& failure) {
+    const std::string text = failedSaveText(failure.reason);
+    Steps steps = falseStart("miss: 1");
+    steps << refuseSave(failure.refusal) << closeMain() << box("エラー", text, yesNo, answer::yes)
+          << boxLeftOpen("エラー", text, yesNo) << allowSave() << answerBox(answer::yes)
+          << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
+    return {"a_close_that_cannot_save_for_" + failure.name + "_asks_again_and_saves_once_it_can",
+            {},
+            false,
+            steps,
+            failure.leftOut};
+}
+
+// The system's end while a box is up takes the box as read: the false start on show is counted
+// and the session saved.
+Scenario systemEndDuringABox() {
+    Steps steps = startFromTheKeyboard();
+    steps << keyDown(Key::space) << boxLeftOpen("ふらいんぐ！", "仕切りなおし！", ok)
+          << keyUp(Key::space) << systemEnd() << ended(0)
+          << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
+    return {"the_system_s_end_during_a_box_saves_the_outcome_on_show",
+            {},
+            false,
+            steps};
+}
+
+// A second start in the game's folder brings the running window forward and plays no game of
+// its own: the close saves one play.
+Scenario secondStartWhilePlaying() {
+    Steps steps = falseStart("miss: 1");
+    steps << secondStart() << foremost() << label("lblMiss", "miss: 1") << closeMain()
+          << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
+    return {"a_second_start_brings_the_running_window_forward",
+            {},
+            false,
+            steps,
+            {{driver::qtWindow, "a window the driver makes has no single-copy guard; the "
+                                "program's own start plays it"},
+             {driver::web, "a second tab waits until the first has gone; "
+                           "tests/web/files_test.js plays it"}}};
+}
+
 std::string nameOf(Key key) {
     switch (key) {
     case Key::space:
@@ -532,7 +710,13 @@ bool isAction(Act act) {
     case Act::menu:
     case Act::waitForSignal:
     case Act::stall:
+    case Act::ticksPass:
     case Act::closeMain:
+    case Act::answerBox:
+    case Act::refuseSave:
+    case Act::allowSave:
+    case Act::systemEnd:
+    case Act::secondStart:
         return true;
     default:
         return false;
@@ -561,12 +745,25 @@ std::string describe(const Step& step) {
         return "waiting for the signal";
     case Act::stall:
         return "a stall of " + std::to_string(step.duration.count()) + " ms";
+    case Act::ticksPass:
+        return std::to_string(step.count) + " ticks passing";
     case Act::closeMain:
         return "the main window's close box";
+    case Act::answerBox:
+        return "the box answered " + std::to_string(step.answer);
+    case Act::refuseSave:
+        return "Data.ini refusing the save (" + step.text + ")";
+    case Act::allowSave:
+        return "Data.ini writable again";
+    case Act::systemEnd:
+        return "the system's end";
+    case Act::secondStart:
+        return "a second start";
     case Act::box:
         return "the box " + step.title + " \"" + step.text + "\" " + buttonsOf(step.buttons) +
-               ", answered " +
-               (step.byKey ? "with " + nameOf(step.key) : std::to_string(step.answer));
+               (step.byKey         ? ", answered with " + nameOf(step.key)
+                : step.answer == 0 ? ", left open"
+                                   : ", answered " + std::to_string(step.answer));
     case Act::picture:
         return "the picture " + (step.text.empty() ? "built in" : step.text);
     case Act::label:
@@ -577,6 +774,8 @@ std::string describe(const Step& step) {
         return step.control + (step.on ? " enabled" : " disabled");
     case Act::window:
         return "the window " + step.window + (step.on ? " open" : " closed");
+    case Act::foremost:
+        return "the main window in front";
     case Act::rows:
         return "the statistics rows " + joined(step.pairs);
     case Act::dataIni:
@@ -590,21 +789,41 @@ std::string describe(const Step& step) {
 }
 
 const std::vector<Scenario>& scenarios() {
-    static const std::vector<Scenario> all{
-        keyboardStartsOnStart(),
-        keyboardStartsOnStartWithAnUnreadablePicture(),
-        strikeCountsOnTheWayDown(),
-        modeEntries(),
-        informationEntries(),
-        eraseEntry(),
-        quitEntry(),
-        statisticsRows(),
-        milestones(),
-        easyStop(),
-        lateWakeUp(),
-        missingPicture(),
-    };
+    static const std::vector<Scenario> all = [] {
+        std::vector<Scenario> list{
+            keyboardStartsOnStart(),
+            keyboardStartsOnStartWithAnUnreadablePicture(),
+            strikeCountsOnTheWayDown(),
+            modeEntries(),
+            informationEntries(),
+            eraseEntry(),
+            quitEntry(),
+            statisticsRows(),
+            milestones(),
+            easyStop(),
+            lateWakeUp(),
+            missingPicture(),
+            loss(),
+            clash(),
+            falseStartLimit(),
+            systemEndDuringABox(),
+            secondStartWhilePlaying(),
+        };
+        for (const SaveFailure& failure : saveFailures()) {
+            list.push_back(failedSaveRetried(failure));
+        }
+        return list;
+    }();
     return all;
+}
+
+std::optional<std::string> leftOutBy(const Scenario& scenario, std::string_view driver) {
+    for (const auto& [name, reason] : scenario.leftOut) {
+        if (name == driver) {
+            return reason;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace play

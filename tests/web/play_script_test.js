@@ -1,6 +1,8 @@
 // The shared play script played against the page: each scenario on a fresh page of an origin of
 // its own, its clock held still and moved to each signal the scenario waits for (browser.js), so
-// a strike that must win never races the enemy; the stall moves that clock on by its length.
+// a strike that must win never races the enemy; the stall and the ticks that pass move that
+// clock on by their length. What the driver needs beside the steps (which are actions, the keys
+// of each menu entry, the box buttons' captions) comes with the script, not from the page.
 // Usage: node play_script_test.js SITE_FOLDER PLAY_SCRIPT_JSON_PROGRAM
 "use strict";
 
@@ -9,25 +11,28 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { test, before, after } = require("node:test");
+const { failStorage } = require("./stored_file.js");
 const {
   serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, hangMs,
   driverLacks,
 } = require("./browser.js");
 
 const [site, printer] = process.argv.slice(2);
-const { scenarios } = JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: hangMs }));
+const { scenarios, actions, menuKeys, boxButtons } =
+  JSON.parse(execFileSync(printer, { encoding: "utf8", timeout: hangMs }));
 const startingDataIni = fs.readFileSync(path.join(__dirname, "../../assets/Data.ini"), "utf8");
 const notAPicture = Buffer.from("BM this is no bitmap");
 
 const keyNames = { space: " ", enter: "Enter", escape: "Escape" };
-// The captions the page gives the box buttons, by the answer each gives.
-const buttonCaptions = { 1: "OK", 2: "キャンセル", 6: "はい(Y)", 7: "いいえ(N)" };
+// A caption as the player sees it: the mnemonic underlined, its "&" not shown.
+const shownCaption = (answer) => boxButtons[answer].caption.replace("&", "");
 
 let browser;
 const servers = [];
 
+// Hidden pages throttled, as a browser's own are: the page's system end is its hiding.
 before(async () => {
-  ({ browser } = await launch());
+  ({ browser } = await launch({ throttleHidden: true }));
 });
 
 after(async () => {
@@ -69,39 +74,22 @@ async function openScenario(scenario) {
   return { page, before: scenario.setup.dataIni };
 }
 
-// The keys that choose a menu entry, read from the menu bar the page built: Alt and the title's
-// mnemonic, then each entry's mnemonic, or Down to an entry without one and Enter.
-function menuKeys(page, entry) {
-  return page.evaluate((name) => {
-    const item = document.querySelector(`.menu-item[data-name="${name}"]`);
-    if (!item) return null;
-    const levels = [];
-    for (let e = item; !e.classList.contains("menu-title");
-      e = e.parentElement.closest(".menu-item, .menu-title")) {
-      levels.unshift(e);
-    }
-    const title = item.closest(".menu-title");
-    const keys = [["Alt", title.querySelector(":scope > span u").textContent.toLowerCase()]];
-    for (const level of levels) {
-      const u = level.querySelector(":scope > span u");
-      if (u) keys.push([u.textContent.toLowerCase()]);
-      else {
-        const place = [...level.parentElement.children].indexOf(level);
-        keys.push([...Array(place).fill("ArrowDown"), "Enter"]);
-      }
-    }
-    return keys;
-  }, entry);
-}
-
+// The keys that choose a menu entry: Alt and the menu's mnemonic, then each entry's mnemonic, or
+// Down to an entry without one and Enter.
 async function chooseFromMenu(page, entry) {
-  const keys = await menuKeys(page, entry);
+  const keys = menuKeys[entry];
   if (!keys) throw new Error(`no menu entry ${entry}`);
-  const [[, titleKey], ...rest] = keys;
+  const [title, ...rest] = keys;
   await page.keyboard.down("Alt");
-  await page.keyboard.press(titleKey);
+  await page.keyboard.press(title.mnemonic.toLowerCase());
   await page.keyboard.up("Alt");
-  for (const level of rest) for (const key of level) await page.keyboard.press(key);
+  for (const level of rest) {
+    if (level.mnemonic) await page.keyboard.press(level.mnemonic.toLowerCase());
+    else {
+      for (let down = 0; down < level.downs; ++down) await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+    }
+  }
 }
 
 // The open box on top that came after the last one answered: its number, title, text and
@@ -148,7 +136,17 @@ class Player {
       case "menu": return chooseFromMenu(page, step.control);
       case "waitForSignal": return game.toTheSignal(page);
       case "stall": return game.moveClock(page, step.durationMs);
+      case "ticksPass": return game.moveClock(page, step.durationMs);
       case "closeMain": return game.click(page, "caption-close");
+      case "answerBox": return this.clickAnswer(this.answered, step.answer);
+      case "refuseSave":
+        if (step.text !== "storageFull") throw new Error(`the page cannot refuse the save so: ${step.text}`);
+        return page.evaluate(failStorage, "full");
+      case "allowSave": return page.evaluate(() => window.restoreStorage());
+      // Another tab in front hides the page.
+      case "systemEnd":
+        this.other = await browser.newPage();
+        return this.other.bringToFront();
       default: throw new Error(`the page cannot do ${step.act}`);
     }
   }
@@ -214,7 +212,7 @@ class Player {
   async box(step) {
     let shown = null;
     const wanted = {
-      title: step.title, text: step.text, buttons: step.buttons.map((b) => buttonCaptions[b]),
+      title: step.title, text: step.text, buttons: step.buttons.map(shownCaption),
     };
     await until(async () => {
       shown = await topBox(this.page, this.answered);
@@ -229,9 +227,17 @@ class Player {
     });
     this.answered = shown.number;
     if (step.byKey) return this.page.keyboard.press(keyNames[step.key]);
-    const place = step.buttons.indexOf(step.answer);
-    const buttons = await this.page.$$(`.messagebox[data-box="${shown.number}"] .box-buttons button`);
-    await buttons[place].click();
+    if (step.answer === 0) return; // left open
+    await this.clickAnswer(shown.number, step.answer);
+  }
+
+  // The button of that answer in the box of that number.
+  async clickAnswer(number, answer) {
+    const buttons = await this.page.$$(`.messagebox[data-box="${number}"] .box-buttons button`);
+    for (const button of buttons) {
+      if (await button.evaluate((b) => b.textContent) === shownCaption(answer)) return button.click();
+    }
+    throw new Error(`the box has no button ${shownCaption(answer)}`);
   }
 
   // Each value beside its caption, on the caption's line and to its right.
@@ -263,14 +269,14 @@ function described(step) {
   return JSON.stringify({ act, ...Object.fromEntries(filled) });
 }
 
-const actions = ["keyDown", "keyUp", "click", "mouseDown", "mouseUp", "menu", "waitForSignal",
-  "stall", "closeMain"];
-
 scenarios.forEach((scenario) => {
-  test(scenario.name, { skip: driverLacks.earlyScript, timeout: 10 * hangMs }, async () => {
+  const hides = scenario.steps.some((step) => step.act === "systemEnd");
+  const skip = driverLacks.earlyScript || scenario.leftOut.web || (hides && driverLacks.hiding) ||
+    false;
+  test(scenario.name, { skip, timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario);
+    const player = new Player(page, before);
     try {
-      const player = new Player(page, before);
       for (const [at, step] of scenario.steps.entries()) {
         try {
           if (actions.includes(step.act)) await player.act(step);
@@ -282,6 +288,7 @@ scenarios.forEach((scenario) => {
         }
       }
     } finally {
+      await player.other?.close();
       await page.close();
     }
   });

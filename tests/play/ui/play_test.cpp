@@ -74,6 +74,10 @@ std::string scenarioName(const testing::TestParamInfo<std::size_t>& info) {
 class PlayedOnTheQtWindow : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(PlayedOnTheQtWindow, plays_as_the_script_says) {
+    if (const auto reason =
+            play::leftOutBy(play::scenarios()[GetParam()], play::driver::qtWindow)) {
+        GTEST_SKIP() << *reason;
+    }
     playToTheEnd(play::scenarios()[GetParam()], play::QtPlayer::Start::window);
 }
 
@@ -84,6 +88,10 @@ INSTANTIATE_TEST_SUITE_P(play, PlayedOnTheQtWindow,
 class PlayedThroughTheProgram : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(PlayedThroughTheProgram, plays_as_the_script_says) {
+    if (const auto reason =
+            play::leftOutBy(play::scenarios()[GetParam()], play::driver::qtProgram)) {
+        GTEST_SKIP() << *reason;
+    }
     playToTheEnd(play::scenarios()[GetParam()], play::QtPlayer::Start::program);
 }
 

@@ -11,11 +11,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace play {
 
@@ -90,6 +97,23 @@ std::vector<QAbstractButton*> buttonsOf(const QMessageBox& box) {
     return buttons;
 }
 
+// Makes the file refuse writes, or take them again.
+bool refuseWrites(const std::string& file, bool refused) {
+    if (geteuid() != 0) {
+        return ::chmod(file.c_str(), refused ? 0444 : 0644) == 0;
+    }
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = refused ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(descriptor);
+    return done;
+}
+
 QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -101,7 +125,15 @@ QtPlayer::QtPlayer(const Scenario& scenario, std::string programFolder, std::str
     : scenario_(scenario), programFolder_(std::move(programFolder)),
       dataIniBefore_(std::move(dataIniBefore)), how_(how) {}
 
-QtPlayer::~QtPlayer() = default;
+QtPlayer::~QtPlayer() {
+    if (saveRefused_) {
+        refuseSave(false);
+    }
+    if (secondCopy_) {
+        secondCopy_->kill();
+        secondCopy_->waitForFinished();
+    }
+}
 
 std::optional<std::string> QtPlayer::play(std::size_t count) {
     count_ = count;
@@ -272,12 +304,94 @@ void QtPlayer::act(const Step& step) {
             return act(scenario_.steps[next_++]);
         }
         return;
+    case Act::ticksPass:
+        return moveClockOn(step.duration);
     case Act::closeMain:
         form_->close();
         return;
+    case Act::answerBox:
+        return answerOpenBox(step.answer);
+    case Act::refuseSave:
+        if (step.text != readOnlyDataIni) {
+            return fail("this driver cannot make Data.ini refuse the save so");
+        }
+        return refuseSave(true);
+    case Act::allowSave:
+        return refuseSave(false);
+    case Act::systemEnd:
+        return endBySystem();
+    case Act::secondStart:
+        return startAgain();
     default:
         return;
     }
+}
+
+// The clock moves on at once, and the window's own timer has to deliver the ticks.
+void QtPlayer::moveClockOn(std::chrono::nanoseconds by) {
+    moveClock(now_ + by);
+    if (form_->session().nextWake()) {
+        awaitedWake_ = now_;
+    }
+}
+
+void QtPlayer::answerOpenBox(std::int16_t answer) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        return fail("no box is up to answer");
+    }
+    for (QAbstractButton* button : box->buttons()) {
+        if (answerOf(box->standardButton(button)) == answer) {
+            return QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    fail("the box has no button for the answer");
+}
+
+void QtPlayer::refuseSave(bool refused) {
+    if (!refuseWrites(programFolder_ + "Data.ini", refused)) {
+        return fail(std::string("Data.ini could not be made ") +
+                    (refused ? "read-only" : "writable again"));
+    }
+    saveRefused_ = refused;
+}
+
+// The program's start takes the system's end as a signal; a window the driver makes hears it
+// from the driver, as the program would pass it on.
+void QtPlayer::endBySystem() {
+    if (how_ == Start::program) {
+        ::kill(::getpid(), SIGTERM);
+    } else {
+        form_->session().systemEnds();
+    }
+}
+
+void QtPlayer::startAgain() {
+    otherWindow_ = std::make_unique<QWidget>();
+    otherWindow_->setWindowTitle(QStringLiteral("another program"));
+    otherWindow_->show();
+    otherWindow_->activateWindow();
+    const QString copy = QString::fromStdString(programFolder_ + "setsuna");
+    QFile::remove(copy);
+    if (!QFile::copy(QStringLiteral(SETSUNA_PROGRAM), copy)) {
+        return fail("the program could not be copied into the game folder");
+    }
+    secondCopy_ = std::make_unique<QProcess>();
+    secondCopy_->start(copy, {});
+}
+
+// The second start has ended of itself, and the game's window has the keyboard again.
+std::optional<QtPlayer::Lack> QtPlayer::secondStartLacks() {
+    if (!secondCopy_) {
+        return std::nullopt;
+    }
+    if (secondCopy_->state() != QProcess::NotRunning) {
+        return Lack{"the second start is still running"};
+    }
+    if (secondCopy_->exitStatus() != QProcess::NormalExit || secondCopy_->exitCode() != 0) {
+        return Lack{"the second start ended with " + std::to_string(secondCopy_->exitCode()), true};
+    }
+    return std::nullopt;
 }
 
 void QtPlayer::menu(const std::string& entry) {
@@ -353,6 +467,14 @@ std::optional<QtPlayer::Lack> QtPlayer::lacks(const Step& step) {
         }
         return std::nullopt;
     }
+    case Act::foremost:
+        if (const auto lack = secondStartLacks()) {
+            return lack;
+        }
+        if (QApplication::activeWindow() != form_) {
+            return Lack{"the main window does not have the keyboard"};
+        }
+        return std::nullopt;
     case Act::window:
         if ((windowCaptioned(step.window) != nullptr) != step.on) {
             return Lack{"the window " + step.window + (step.on ? " is not open" : " is open")};
@@ -391,6 +513,10 @@ std::optional<QtPlayer::Lack> QtPlayer::boxLacks(const Step& step) {
         seen.text = box->text().toStdString();
         seen.buttons = answers;
         return Lack{"the box up is " + describe(seen), true};
+    }
+    if (step.answer == 0 && !step.byKey) {
+        answered_ = box;
+        return std::nullopt;
     }
     if (step.byKey) {
         if (QApplication::activeWindow() != box) {

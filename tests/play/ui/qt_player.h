@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ namespace play {
 // system's request and at the display's loss, its exit. The driver holds the window's steady
 // clock (the program's through duel::TestClock): waiting for the signal moves the clock there at
 // once, and then takes only the one wake-up that the window's own timer delivers.
+//
+// Data.ini refuses the save as a read-only file: made immutable where this runs as root, whom
+// no file mode stops. A second start runs a copy of the built program placed in the game folder
+// (SETSUNA_PROGRAM names it).
 //
 // Steps run from the event loop, one a turn, and every turn asks for the next before its step
 // acts: a step that opens a modal box or window is followed by the next step inside that
@@ -55,6 +60,12 @@ class QtPlayer : public QObject {
     void act(const Step& step);
     void menu(const std::string& entry);
     void moveToTheSignal();
+    void moveClockOn(std::chrono::nanoseconds by);
+    void answerOpenBox(std::int16_t answer);
+    void refuseSave(bool refused);
+    void endBySystem();
+    void startAgain();
+    std::optional<Lack> secondStartLacks();
     // None once the step has come true; a box that has come true is answered.
     std::optional<Lack> lacks(const Step& step);
     std::optional<Lack> boxLacks(const Step& step);
@@ -86,6 +97,9 @@ class QtPlayer : public QObject {
     std::chrono::nanoseconds lastWake_{-1};
     QPointer<QMessageBox> answered_;
     QPointer<QWidget> mouseHeld_;
+    bool saveRefused_ = false;
+    std::unique_ptr<QWidget> otherWindow_; // another program's, brought in front of the game
+    std::unique_ptr<QProcess> secondCopy_;
 };
 
 } // namespace play

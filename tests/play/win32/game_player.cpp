@@ -80,6 +80,14 @@ GamePlayer::~GamePlayer() {
     }
     CloseHandle(game_.hThread);
     CloseHandle(game_.hProcess);
+    if (secondCopy_.hProcess != nullptr) {
+        TerminateProcess(secondCopy_.hProcess, 255);
+        CloseHandle(secondCopy_.hThread);
+        CloseHandle(secondCopy_.hProcess);
+    }
+    if (heldDataIni_ != INVALID_HANDLE_VALUE) {
+        CloseHandle(heldDataIni_);
+    }
 }
 
 std::optional<std::string> GamePlayer::play() {
@@ -178,6 +186,21 @@ std::optional<std::string> GamePlayer::act(const Step& step) {
         return menu(step.control);
     case Act::waitForSignal:
         return waitForSignal();
+    case Act::ticksPass:
+        clock_.set(clock_.now() + step.duration);
+        return std::nullopt;
+    case Act::answerBox:
+        return answerOpenBox(step.answer);
+    case Act::refuseSave:
+        return refuseSave(step.text);
+    case Act::allowSave:
+        CloseHandle(heldDataIni_);
+        heldDataIni_ = INVALID_HANDLE_VALUE;
+        return std::nullopt;
+    case Act::systemEnd:
+        return endBySystem();
+    case Act::secondStart:
+        return startAgain();
     case Act::closeMain:
         if (const HWND main = mainWindow()) {
             PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -312,6 +335,98 @@ std::optional<std::string> GamePlayer::waitForSignal() {
            " s of moving the clock to it";
 }
 
+std::optional<std::string> GamePlayer::answerOpenBox(std::int16_t answer) {
+    // A click before the window manager has placed and activated the box can miss it.
+    const auto deadline = Clock::now() + stepLimit;
+    while (!hasComeToRest(answered_) || GetForegroundWindow() != answered_) {
+        if (Clock::now() > deadline) {
+            return "the box left open did not come to rest in front";
+        }
+        Sleep(pollMs);
+    }
+    const auto buttons = boxButtons(answered_);
+    const auto clicked = std::find_if(buttons.begin(), buttons.end(),
+                                      [&](const auto& button) { return button.first == answer; });
+    if (clicked == buttons.end()) {
+        return "the box left open has no button for the answer";
+    }
+    clickAt(centreOf(clicked->second));
+    return std::nullopt;
+}
+
+std::optional<std::string> GamePlayer::refuseSave(const std::string& refusal) {
+    if (refusal != dataIniInUse) {
+        return "this driver cannot make the save fail so";
+    }
+    heldDataIni_ = CreateFileW((folder_ / "Data.ini").c_str(), GENERIC_READ, 0, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (heldDataIni_ == INVALID_HANDLE_VALUE) {
+        return "Data.ini could not be held open (error " + std::to_string(GetLastError()) + ")";
+    }
+    return std::nullopt;
+}
+
+// The query may end the game by itself (a step in progress is finished at once); else the end
+// of the session closes it.
+std::optional<std::string> GamePlayer::endBySystem() {
+    const HWND main = mainWindow();
+    if (main == nullptr) {
+        return "the main window is not open";
+    }
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                        static_cast<UINT>(std::chrono::milliseconds(stepLimit).count()), &answer);
+    if (!hasEnded()) {
+        SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                            static_cast<UINT>(std::chrono::milliseconds(stepLimit).count()),
+                            &answer);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> GamePlayer::startAgain() {
+    const HWND main = mainWindow();
+    if (main == nullptr) {
+        return "the main window is not open";
+    }
+    ShowWindow(main, SW_MINIMIZE);
+    const auto deadline = Clock::now() + stepLimit;
+    while (!IsIconic(main) || GetForegroundWindow() == main) {
+        if (Clock::now() > deadline) {
+            return "the main window could not be minimized";
+        }
+        Sleep(pollMs);
+    }
+    std::wstring command = L"\"" + (folder_ / "setsuna.exe").wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        files_.workFolder.wstring().c_str(), &startup, &secondCopy_)) {
+        secondCopy_ = {};
+        return "the second start failed (error " + std::to_string(GetLastError()) + ")";
+    }
+    return std::nullopt;
+}
+
+// The second start has ended of itself, and the game's window is back in front.
+std::optional<GamePlayer::Lack> GamePlayer::foremostLacks() {
+    if (secondCopy_.hProcess != nullptr) {
+        if (WaitForSingleObject(secondCopy_.hProcess, 0) != WAIT_OBJECT_0) {
+            return Lack{"the second start is still running"};
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(secondCopy_.hProcess, &code);
+        if (code != 0) {
+            return Lack{"the second start ended with exit code " + std::to_string(code), true};
+        }
+    }
+    const HWND main = mainWindow();
+    if (main == nullptr || IsIconic(main) || GetForegroundWindow() != main) {
+        return Lack{"the main window is not in front"};
+    }
+    return std::nullopt;
+}
+
 // As a window manager gives it, the game's window on top takes the keyboard; a key counts once
 // that window and a control in it have held the keyboard for a moment. A key typed while the
 // window manager still moves the keyboard to a window loses its Alt under Wine.
@@ -408,6 +523,8 @@ std::optional<GamePlayer::Lack> GamePlayer::lacks(const Step& step) {
             return Lack{*mismatch};
         }
         return std::nullopt;
+    case Act::foremost:
+        return foremostLacks();
     case Act::ended: {
         if (!hasEnded()) {
             return Lack{"the game is still running"};
@@ -444,6 +561,10 @@ std::optional<GamePlayer::Lack> GamePlayer::boxLacks(const Step& step) {
             return Lack{"the box up is " + describe(seen), true};
         }
         return Lack{"the box is still being laid out"};
+    }
+    if (step.answer == 0 && !step.byKey) {
+        answered_ = box;
+        return std::nullopt;
     }
     if (step.byKey) {
         if (GetForegroundWindow() != box) {

@@ -25,7 +25,10 @@ struct Files {
 // Plays a scenario against the real setsuna.exe, started in a game folder of its own, as a
 // player at the keyboard and mouse would: input through the system's queue, everything checked
 // by what the game's windows show. The game's clock is the driver's (duel::TestClock): it stands
-// still but when the driver moves it to the signal, so presses never race the machine.
+// still but when the driver moves it to the signal, so presses never race the machine. The
+// driver makes the save fail by holding Data.ini open, sends the session's end to the main window
+// as Windows does (WM_QUERYENDSESSION, then WM_ENDSESSION), and starts a second copy with the
+// game's window minimized.
 class GamePlayer {
   public:
     GamePlayer(const Scenario& scenario, const Files& files);
@@ -52,6 +55,11 @@ class GamePlayer {
     bool menusOpen(std::size_t count, std::chrono::milliseconds limit) const;
     bool inMenuMode() const;
     std::optional<std::string> waitForSignal();
+    std::optional<std::string> answerOpenBox(std::int16_t answer);
+    std::optional<std::string> refuseSave(const std::string& refusal);
+    std::optional<std::string> endBySystem();
+    std::optional<std::string> startAgain();
+    std::optional<Lack> foremostLacks();
     bool gameHasTheKeyboard();
     std::optional<Lack> lacks(const Step& step);
     std::optional<Lack> boxLacks(const Step& step);
@@ -68,6 +76,8 @@ class GamePlayer {
     duel::TestClock clock_;
     std::string dataIniBefore_;
     PROCESS_INFORMATION game_{};
+    PROCESS_INFORMATION secondCopy_{};
+    HANDLE heldDataIni_ = INVALID_HANDLE_VALUE; // open, shared with nobody, while the save fails
     HWND answered_ = nullptr;
     std::pair<HWND, HWND> keyboard_{}; // the window and the control with the keyboard
     std::chrono::steady_clock::time_point keyboardSince_{};

@@ -30,6 +30,10 @@ int wmain(int argc, wchar_t** argv) {
             std::printf("left out (a long run or a stall): %s\n", scenario.name.c_str());
             continue;
         }
+        if (const auto reason = play::leftOutBy(scenario, play::driver::windows)) {
+            std::printf("left out (%s): %s\n", reason->c_str(), scenario.name.c_str());
+            continue;
+        }
         const std::optional<std::string> failure = play::GamePlayer(scenario, files).play();
         if (failure) {
             ++failed;
