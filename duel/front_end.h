@@ -18,7 +18,7 @@ namespace duel {
 using Slot = forms::Slot;
 using forms::kazuSlot;
 
-enum class Button { cmdStart, cmdKiru };
+using Button = forms::GameButton;
 using forms::BoxButtons;
 namespace answer = forms::answer;
 

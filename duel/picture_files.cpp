@@ -22,4 +22,12 @@ PictureBytes readPictureFile(const std::string& path) {
     return {PictureShow::unreadable, {}};
 }
 
+PictureShow readPicture(const std::string& path, const DecodePicture& decode) {
+    const PictureBytes file = readPictureFile(path);
+    if (file.result != PictureShow::shown) {
+        return file.result;
+    }
+    return decode(file.bytes) ? PictureShow::shown : PictureShow::unreadable;
+}
+
 } // namespace duel

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,14 @@ struct PictureBytes {
 // place; unreadable when it is any other thing than a regular file (a FIFO, a device), larger
 // than largestPictureFile, or cannot be read.
 PictureBytes readPictureFile(const std::string& path);
+
+// A front end's decoder: keeps the picture the bytes hold and answers true, or answers false
+// when they hold none it can show.
+using DecodePicture = std::function<bool(std::string_view bytes)>;
+
+// The picture file at path, read anew as readPictureFile reads it and handed to decode: what it
+// shows as, unreadable too when it does not decode. The one rule of every front end, which only
+// decodes.
+PictureShow readPicture(const std::string& path, const DecodePicture& decode);
 
 } // namespace duel

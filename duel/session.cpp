@@ -79,18 +79,22 @@ void Session::load(const std::string& programFolder) {
     step([&] { startUp(game_, programFolder, [this] { statistics_.load(game_); }); });
 }
 
-Wake Session::startClicked(Instant now) {
+Wake Session::startClicked(Press click) {
     return step([&] {
-        game_.now = now;
+        game_.now = click.at();
         startRound(game_);
     });
 }
 
-Wake Session::strikePressed(Instant now) {
+Wake Session::strikePressed(Press pressed) {
     return step([&] {
-        catchUp(now);
+        catchUp(pressed.at());
         press(game_);
     });
+}
+
+Wake Session::buttonActed(Button button, Press press) {
+    return button == Button::cmdStart ? startClicked(press) : strikePressed(press);
 }
 
 Wake Session::woken(Instant now) {
@@ -188,6 +192,9 @@ void Session::close(CloseBy by) {
     // window keeps the program alive.
     setClock(game_, Clock::Timer1, false);
     setClock(game_, Clock::Timer2, false);
+    if (releaseFolder_) {
+        releaseFolder_();
+    }
 }
 
 Wake Session::answered() {

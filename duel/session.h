@@ -1,6 +1,7 @@
 #pragma once
 
 #include "duel/game.h"
+#include "duel/press_instant.h"
 #include "duel/random_source.h"
 #include "duel/session_window.h"
 #include "duel/statistics.h"
@@ -49,16 +50,21 @@ class Session {
     // The window's load: the start-up with the statistics load. programFolder ends with a
     // separator.
     void load(const std::string& programFolder);
-    // A click on "勝負！"; the round's clock counts from now.
-    Wake startClicked(Instant now);
-    // "見切ったぁ！" went down at now: the ticks due by then run first, then the press is judged.
-    Wake strikePressed(Instant now);
+    // A click on "勝負！"; the round's clock counts from its instant.
+    Wake startClicked(Press click);
+    // "見切ったぁ！" went down: the ticks due by the press's instant run first, then it is judged.
+    Wake strikePressed(Press press);
+    // A game button acted as its table says: "勝負！" clicked, or "見切ったぁ！" gone down.
+    Wake buttonActed(Button button, Press press);
     // The front end's wake-up: runs every tick due by now.
     Wake woken(Instant now);
     // A menu entry's command.
     Wake command(forms::Command command);
-    // The main window is closing: the save first, then both clocks stop. Only the first request
-    // does anything, however many ways the close is asked for.
+    // The main window is closing: the save first, then both clocks stop, then the folder goes
+    // free (releaseFolderAtClose). Only the first request does anything, however many ways the
+    // close is asked for. What follows is the same on every front end: the main window goes, and
+    // it alone; the windows opened beside it (the statistics, the note, the version information)
+    // stay open until each is closed, and the program ends when its last window has gone.
     void closeRequested(CloseBy by = CloseBy::player);
     // The system ends the game (a signal, the logout, Windows ending the session). Between steps
     // the close runs at once with CloseBy::system and the program ends. During a step, the box
@@ -85,6 +91,12 @@ class Session {
     // Asked at the save whether another copy of the game took the folder over (a front end with
     // a single-copy guard that can be taken over answers it).
     void askSaveTurn(std::function<SaveTurn()> ask) { statistics_.askSaveTurn(std::move(ask)); }
+    // Run once the close has saved, on whatever path it came (the player, the system, the window
+    // gone): the single-copy guard lets the folder go, so that a new start plays at once while
+    // the windows beside the main window stay open. A front end with such a guard sets it.
+    void releaseFolderAtClose(std::function<void()> release) {
+        releaseFolder_ = std::move(release);
+    }
     // Called after every wake-up that found a clock on.
     void watchWakes(std::function<void(const WakeSeen&)> watch) { watch_ = std::move(watch); }
 
@@ -118,6 +130,7 @@ class Session {
     Game game_;
     Statistics statistics_;
     std::function<void(const WakeSeen&)> watch_;
+    std::function<void()> releaseFolder_;
     bool closed_ = false;
     int depth_ = 0;
     StepStart stepStart_{};

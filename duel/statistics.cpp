@@ -65,6 +65,10 @@ stats::StoredTexts decimalTexts(const stats::Counters& counters) {
     return texts;
 }
 
+constexpr Report refusedLoad{"Data.iniファイルが同じフォルダの中に無い、もしくは"
+                             "内容が不適当に変更されている恐れがあります。",
+                             "エラー"};
+
 // These texts of this run's added to what another copy stored since the load found `found`;
 // nullopt when the other left no file to add to.
 std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
@@ -84,12 +88,18 @@ std::optional<stats::StoredTexts> gatheredTexts(const std::string& folder,
 
 } // namespace
 
+std::optional<Report> loadRefusal(const std::string& folder) {
+    if (stats::readStoredCounters(folder)) {
+        return std::nullopt;
+    }
+    return refusedLoad;
+}
+
 void Statistics::load(Game& game) {
     const std::optional<stats::Counters> stored = stats::readStoredCounters(game.rec.pasu);
     if (!stored) {
-        game.rec.ret = game.ui.messageBox("Data.iniファイルが同じフォルダの中に無い、もしくは"
-                                          "内容が不適当に変更されている恐れがあります。",
-                                          "エラー", BoxButtons::ok);
+        game.rec.ret = game.ui.messageBox(std::string(refusedLoad.text),
+                                          std::string(refusedLoad.title), BoxButtons::ok);
         game.ui.endProgram(1);
     }
     for (const stats::StoredCounter& counter : stats::storedCounters) {

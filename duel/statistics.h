@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace duel {
 
@@ -23,6 +24,17 @@ enum class SaveTurn {
     gather,        // another copy took the folder over meanwhile and has ended: add to its plays
     othersPlaying, // another copy plays on the folder now; only it may write the file
 };
+
+// A report box of the rules: its text and its title.
+struct Report {
+    std::string_view text;
+    std::string_view title;
+};
+
+// The report the load gives before it ends the program, when it would refuse the Data.ini in
+// folder (ending with a separator); none when the game would load it. The load's own rule, for
+// a file to be checked before it is kept (the page's import).
+std::optional<Report> loadRefusal(const std::string& folder);
 
 // The statistics steps of the main window: the load at its start-up, the save at its close and
 // the menu's erase.

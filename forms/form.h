@@ -28,6 +28,15 @@ constexpr int pixels(int twips) {
 // The family every window names; the front ends map it to a face with the same metrics.
 inline constexpr std::string_view gothicFamily = "ＭＳ Ｐゴシック";
 
+// The faces every front end draws with where gothicFamily is missing, the first installed one
+// chosen, those closest to its metrics first: Windows' own proportional Gothic, the IPA face made
+// to the same metrics, the faces a Windows without the Japanese supplemental fonts still has, the
+// fixed-width Gothics, then the CJK face of most Linux desktops.
+inline constexpr std::string_view gothicFaces[] = {
+    "MS PGothic", "IPAPGothic", "MS UI Gothic", "Meiryo UI", "Yu Gothic UI",
+    "Meiryo",     "Yu Gothic",  "MS Gothic",    "IPAGothic", "Noto Sans CJK JP",
+};
+
 struct Font {
     std::string_view family = gothicFamily;
     double points = 9; // the controls that name no font get the gothic at 9 points
@@ -37,6 +46,22 @@ struct Font {
 inline constexpr Font defaultFont{};
 inline constexpr Font points12{gothicFamily, 12};
 inline constexpr Font points14{gothicFamily, 14.25};
+
+// The layout's DPI: a twips place and a font's points become logical pixels at 96 dots an inch,
+// which a front end scales whole on a screen of another DPI.
+constexpr int layoutDpi = 96;
+
+// The font's em in whole pixels at dpi, rounded to the nearest as the desktop rounds a font's
+// size: 9 points are 12 pixels at 96 DPI, 12 points 16 and 14.25 points 19.
+constexpr int fontPixels(const Font& font, int dpi = layoutDpi) {
+    return static_cast<int>(font.points * dpi / 72.0 + 0.5);
+}
+
+// A label's line box: one em high, no leading, so that the lines of a label are one em apart and
+// one line of text fills one line of the boxes the windows were laid out with.
+constexpr int lineBoxPixels(const Font& font, int dpi = layoutDpi) {
+    return fontPixels(font, dpi);
+}
 
 enum class Kind {
     label,   // fixed box, no border, the window's background, text broken at the box's width
@@ -103,6 +128,14 @@ constexpr Slot kazuSlot(int index) {
     return static_cast<Slot>(static_cast<int>(Slot::lblKazu0) + index);
 }
 
+// The main window's game buttons: "勝負！" starts a round, "見切ったぁ！" strikes.
+enum class GameButton { none = -1, cmdStart, cmdKiru };
+
+// When a button acts: on its click (down and up again over it, or its key let go), or the moment
+// it goes down (by a pointer, or by Space or Enter while it has the keyboard, a held key not
+// repeating it).
+enum class Acts { onClick, onPressDown };
+
 // What a picture control shows before anything else is shown in it.
 enum class Content { none, builtInPicture, programIcon };
 
@@ -118,16 +151,31 @@ struct Control {
     bool oneCharacterWide = false;
     Colour colour = Colour::windowText;
     Border border = Border::none;
+    // Never shown: no front end makes or writes a control for it; the core alone keeps the text
+    // of its slot.
     bool hidden = false;
     Slot slot = Slot::none;
     Content content = Content::none;
     bool takesClicks = true; // false for a disabled control that lets clicks through
+    GameButton gameButton = GameButton::none; // for a button of the game
+    Acts acts = Acts::onClick;                // for a button
 };
 
 // The frame around a window's client area.
 enum class Frame {
     sizable,     // resizable border
     fixedDialog, // fixed dialog border
+};
+
+// How a window opens among the others.
+enum class Opens {
+    main, // the game's main window, opened by the start-up
+    // While it is open no other window of the program takes input, and the step that opened it
+    // waits for its close; the round's clock goes on meanwhile.
+    blocking,
+    // Beside the main window, which it outlives; chosen again while it is open, it comes forward
+    // as it is (a minimized one restored), with the keyboard.
+    beside,
 };
 
 enum class FormId { Form1, Form2, frmKakusi, frmAbout, frmData };
@@ -150,6 +198,7 @@ struct Form {
     int clientWidth;  // twips
     int clientHeight; // twips
     Frame frame;
+    Opens opens = Opens::beside;
     bool minimizeButton = false;
     bool maximizeButton = false;
     bool programIcon = false; // the program's icon as the window icon; else none

@@ -30,7 +30,7 @@ inline constexpr Control form2Controls[] = {
     {.name = "Command1", .kind = Kind::button, .place = {1800, 3120, 1095, 495}, .text = "OK"},
 };
 
-// A resizable frame without minimize and maximize buttons.
+// A resizable frame without minimize and maximize buttons; it blocks the other windows.
 inline constexpr Form form2{
     .id = FormId::Form2,
     .name = "Form2",
@@ -38,6 +38,7 @@ inline constexpr Form form2{
     .clientWidth = 4680,
     .clientHeight = 3645,
     .frame = Frame::sizable,
+    .opens = Opens::blocking,
     .programIcon = true,
     .controls = form2Controls,
     .okButton = "Command1",

@@ -8,6 +8,7 @@
 
 #include "forms/form.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,21 @@ inline std::vector<std::string_view> labelLines(const Control& label, std::strin
         at = end;
     }
     return lines;
+}
+
+// The text a label's control is given: its lines one below the other, each set apart from the
+// next by the toolkit's line break ("\r\n" for a Windows control, "\n" in the page, U+2028 in
+// Qt's layout), none after the last.
+inline std::string joinedLabelLines(const Control& label, std::string_view text,
+                                    std::string_view lineBreak) {
+    std::string joined;
+    for (const std::string_view line : labelLines(label, text)) {
+        if (!joined.empty()) {
+            joined += lineBreak;
+        }
+        joined += line;
+    }
+    return joined;
 }
 
 } // namespace forms

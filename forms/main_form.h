@@ -87,11 +87,19 @@ inline constexpr Control form1Controls[] = {
      .font = points14,
      .align = Align::centre,
      .slot = Slot::lblKakegoe},
-    {.name = "cmdStart", .kind = Kind::button, .place = {120, 3120, 855, 855}, .text = "勝負！"},
+    {.name = "cmdStart",
+     .kind = Kind::button,
+     .place = {120, 3120, 855, 855},
+     .text = "勝負！",
+     .gameButton = GameButton::cmdStart},
+    // The strike acts on the way down: a click's release comes some 100 ms later, about two
+    // ticks, which would be added to every reaction.
     {.name = "cmdKiru",
      .kind = Kind::button,
      .place = {1080, 3120, 1455, 855},
-     .text = "見切ったぁ！"},
+     .text = "見切ったぁ！",
+     .gameButton = GameButton::cmdKiru,
+     .acts = Acts::onPressDown},
     // Slots that carry the counters' texts for the save; never shown.
     {.name = "lblKazu0", .kind = Kind::label, .text = "kazu", .hidden = true, .slot = kazuSlot(0)},
     {.name = "lblKazu1", .kind = Kind::label, .text = "kazu", .hidden = true, .slot = kazuSlot(1)},
@@ -115,6 +123,27 @@ inline constexpr Control form1Controls[] = {
      .slot = Slot::lblAsondakazu},
 };
 
+// The main window's control that shows the slot; none for a slot the window never shows (and
+// for Slot::none).
+constexpr const Control* shownControl(Slot slot) {
+    for (const Control& control : form1Controls) {
+        if (slot != Slot::none && control.slot == slot && !control.hidden) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// The main window's control of the game button.
+constexpr const Control& gameButtonControl(GameButton button) {
+    for (const Control& control : form1Controls) {
+        if (control.gameButton == button && button != GameButton::none) {
+            return control;
+        }
+    }
+    throw "the main window has no such game button";
+}
+
 // A sizable frame with a close box and a minimize button but no maximize button; the client
 // area lies below the menu bar (forms/menu.h).
 inline constexpr Form form1{
@@ -124,6 +153,7 @@ inline constexpr Form form1{
     .clientWidth = 3855,
     .clientHeight = 4110,
     .frame = Frame::sizable,
+    .opens = Opens::main,
     .minimizeButton = true,
     .programIcon = true,
     .controls = form1Controls,

@@ -68,7 +68,10 @@ int playGame(QApplication& app, const std::string& folder,
     Form1 form(folder, gameClock());
     copy.answerLaterCopies(form);
     form.session().askSaveTurn([&copy] { return copy.saveTurn(); });
+    form.session().releaseFolderAtClose([&copy] { copy.release(); });
     endOnSystemRequest(form);
+    // The process ends from under the step in progress: the folder goes free even when that step
+    // ended the program before any close.
     const CloseOnDisplayLoss displayLoss([&form, &copy] {
         form.session().windowGone();
         copy.release();
@@ -77,7 +80,6 @@ int playGame(QApplication& app, const std::string& folder,
     if (beforeShow) {
         beforeShow(form);
     }
-    QObject::connect(&form, &Form1::closed, [&copy] { copy.release(); });
     form.show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
+#include "forms/info_forms.h"
 #include "forms/main_form.h"
+#include "forms/stats_form.h"
 #include "ui/form2.h"
 #include "ui/form_view.h"
 #include "ui/frm_about.h"
@@ -57,10 +59,14 @@ Form1::~Form1() = default;
 
 void Form1::buildControls(QWidget* canvas) {
     for (const forms::Control& control : forms::form1Controls) {
-        if (control.kind == forms::Kind::button) {
-            auto* button = new GameButton(canvas);
+        if (control.hidden) {
+            continue;
+        }
+        if (control.gameButton != forms::GameButton::none) {
+            auto* button = new GameButton(canvas, now_);
             placeButton(button, control);
-            (control.name == "cmdStart" ? cmdStart_ : cmdKiru_) = button;
+            listen(button, control);
+            buttons_[static_cast<std::size_t>(control.gameButton)] = button;
             continue;
         }
         QWidget* made = placeControl(canvas, control);
@@ -72,11 +78,19 @@ void Form1::buildControls(QWidget* canvas) {
             imgSiai_ = static_cast<QLabel*>(made);
         }
     }
-    // The start acts on the click; the strike acts on the way down, because a click's release
-    // comes some 100 ms later, about two ticks, which would be added to every reaction.
-    connect(cmdStart_, &QPushButton::clicked, this, [this] { arm(session_.startClicked(now_())); });
-    connect(cmdKiru_, &QPushButton::pressed, this, [this] { arm(session_.strikePressed(now_())); });
-    setTabOrder(cmdStart_, cmdKiru_);
+    setTabOrder(cmdStart(), cmdKiru());
+}
+
+// A game button acts when its table says: on the click, or the moment it goes down.
+void Form1::listen(GameButton* button, const forms::Control& control) {
+    const auto acted = [this, button, which = control.gameButton] {
+        arm(session_.buttonActed(which, button->press()));
+    };
+    if (control.acts == forms::Acts::onPressDown) {
+        connect(button, &QPushButton::pressed, this, acted);
+    } else {
+        connect(button, &QPushButton::clicked, this, acted);
+    }
 }
 
 // One menu from the shared menu tree: captions with mnemonics, no shortcut keys, check marks or
@@ -120,7 +134,9 @@ void Form1::arm(duel::Wake wake) {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    slots_.at(slot)->setText(qt(text));
+    if (forms::shownControl(slot)) {
+        slots_.at(slot)->setText(qt(text));
+    }
 }
 
 duel::PictureShow Form1::showPicture(const std::string& path) {
@@ -148,22 +164,27 @@ void Form1::focusOn(duel::Button which) {
 }
 
 void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
-    openOrBringForward(statsWindow_, [&texts] { return new frmData(texts); });
+    openAsTheTableSays(forms::frmData, opened_[forms::FormId::frmData],
+                       [&texts] { return new frmData(texts); });
 }
 
 void Form1::showInformation(forms::Information window) {
-    switch (window) {
-    case forms::Information::story:
-        return showStory(this);
-    case forms::Information::note:
-        return openOrBringForward(noteWindow_, [] { return new frmKakusi; });
-    case forms::Information::version:
-        return openOrBringForward(aboutWindow_, [] { return new frmAbout; });
-    }
+    const forms::Form& form = forms::informationForm(window);
+    openAsTheTableSays(form, opened_[form.id], [this, window]() -> QWidget* {
+        switch (window) {
+        case forms::Information::story:
+            return new Form2(this);
+        case forms::Information::note:
+            return new frmKakusi;
+        case forms::Information::version:
+            break;
+        }
+        return new frmAbout;
+    });
 }
 
 GameButton* Form1::button(duel::Button which) const {
-    return which == duel::Button::cmdStart ? cmdStart_ : cmdKiru_;
+    return buttons_.at(static_cast<std::size_t>(which));
 }
 
 // Each closed box and the story return from their modal loops once this event has been handled.
@@ -171,7 +192,7 @@ void Form1::closeBlockingWindows() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             box->done(QDialog::Rejected);
-        } else if (qobject_cast<Form2*>(window)) {
+        } else if (window->isModal()) { // a window whose table says it blocks the others
             window->close();
         }
     }
@@ -186,7 +207,6 @@ void Form1::closeEvent(QCloseEvent* event) {
     session_.closeRequested();
     arm(session_.nextWake());
     event->accept();
-    emit closed();
 }
 
 } // namespace ui

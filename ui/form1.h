@@ -7,15 +7,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <map>
 #include <string>
 
 namespace ui {
 
 class GameButton;
-class frmAbout;
-class frmData;
-class frmKakusi;
 
 // Form1, the game's main window: it renders the main window's table, shows the display slots,
 // and turns its events into the core's calls. The order of events and the clocks live in the
@@ -45,13 +43,9 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     const duel::RoundClock& clock(duel::Clock clock) const { return session_.game().clock(clock); }
     // The wake-up as the timer delivers it: runs the ticks due by now.
     void wakeUp();
-    GameButton* cmdStart() const { return cmdStart_; }
-    GameButton* cmdKiru() const { return cmdKiru_; }
+    GameButton* cmdStart() const { return button(duel::Button::cmdStart); }
+    GameButton* cmdKiru() const { return button(duel::Button::cmdKiru); }
     QLabel* imgSiai() const { return imgSiai_; }
-
-  signals:
-    // The close has run its save; the window will not save again.
-    void closed();
 
   protected:
     void quit(int exitCode) override;
@@ -61,6 +55,7 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     Form1(duel::RandomSource* random, std::string programFolder, SteadyNow now);
     void buildControls(QWidget* canvas);
     void buildMenu();
+    void listen(GameButton* button, const forms::Control& control);
     void arm(duel::Wake wake);
     GameButton* button(duel::Button button) const;
 
@@ -70,11 +65,8 @@ class Form1 : public QMainWindow, public duel::FrontEnd {
     WakeTimer wake_;
     std::map<duel::Slot, QLabel*> slots_;
     QLabel* imgSiai_ = nullptr;
-    GameButton* cmdStart_ = nullptr;
-    GameButton* cmdKiru_ = nullptr;
-    QPointer<frmData> statsWindow_;
-    QPointer<frmKakusi> noteWindow_;
-    QPointer<frmAbout> aboutWindow_;
+    std::array<GameButton*, 2> buttons_{};              // by duel::Button
+    std::map<forms::FormId, QPointer<QWidget>> opened_; // the windows open beside this one
 };
 
 } // namespace ui

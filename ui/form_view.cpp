@@ -125,8 +125,6 @@ Qt::WindowFlags frameFlags(const forms::Form& form) {
 QWidget* placeControl(QWidget* parent, const forms::Control& control) {
     QWidget* widget = make(parent, control);
     widget->setObjectName(qt(control.name));
-    if (control.hidden)
-        widget->hide();
     return widget;
 }
 
@@ -143,6 +141,8 @@ void renderForm(QWidget* window, const forms::Form& form) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     // After the flags: a tool window would otherwise not keep the program running.
     window->setAttribute(Qt::WA_QuitOnClose);
+    if (form.opens == forms::Opens::blocking)
+        window->setWindowModality(Qt::ApplicationModal);
     window->setWindowTitle(qt(form.caption));
     if (form.programIcon)
         window->setWindowIcon(programIcon());
@@ -155,7 +155,8 @@ void renderForm(QWidget* window, const forms::Form& form) {
     if (form.placed) // the client area's corner, not the frame's
         window->setGeometry(QRect(QPoint(px(form.placeLeft), px(form.placeTop)), client));
     for (const forms::Control& control : form.controls)
-        placeControl(window, control);
+        if (!control.hidden)
+            placeControl(window, control);
     if (!form.okButton.empty())
         wireOk(window, form);
 }

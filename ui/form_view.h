@@ -15,18 +15,19 @@ Qt::WindowFlags frameFlags(const forms::Form& form);
 
 // Makes `control` on `parent` and returns it: a label as placeLabel makes it (a QLabel), a
 // QPushButton, a picture (a QLabel showing its content, in its border) or a line (a plain
-// widget filled with the line's colour). A hidden control is made hidden.
+// widget filled with the line's colour). Not for a control that is never shown.
 QWidget* placeControl(QWidget* parent, const forms::Control& control);
 
 // Gives a button made by the caller, e.g. of a class of its own, the name, place, text and font
 // of `control`.
 void placeButton(QPushButton* button, const forms::Control& control);
 
-// Makes `window` the window of `form`: its frame, caption, icon, font, client size (fixed for a
-// fixed dialog border), place on the screen and controls. Its OK button closes it, and the
-// window deletes itself once closed; like every window of the game it keeps the program
-// running while it is open. A form whose OK answers Enter and Escape wherever the focus is
-// must be rendered into a QDialog, which gives its default button Enter and closes on Escape.
+// Makes `window` the window of `form`: its frame, whether it blocks the others, caption, icon,
+// font, client size (fixed for a fixed dialog border), place on the screen and the controls it
+// shows. Its OK button closes it, and the window deletes itself once closed; like every window of
+// the game it keeps the program running while it is open. A form whose OK answers Enter and Escape
+// wherever the focus is must be rendered into a QDialog, which gives its default button Enter and
+// closes on Escape.
 void renderForm(QWidget* window, const forms::Form& form);
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 
 namespace ui {
 
@@ -22,11 +23,26 @@ template <class Handler> void asSpace(QKeyEvent* event, Handler handle) {
 
 } // namespace
 
+GameButton::GameButton(QWidget* parent, SteadyNow now)
+    : QPushButton(parent), now_(std::move(now)) {}
+
+duel::Press GameButton::press() const {
+    return reached_.value_or(now_());
+}
+
+template <class Handler> void GameButton::reached(Handler handle) {
+    reached_ = now_();
+    handle();
+    reached_.reset();
+}
+
 void GameButton::keyPressEvent(QKeyEvent* event) {
-    if (isEnter(event)) {
-        return asSpace(event, [this](QKeyEvent* space) { QPushButton::keyPressEvent(space); });
-    }
-    QPushButton::keyPressEvent(event);
+    reached([&] {
+        if (isEnter(event)) {
+            return asSpace(event, [this](QKeyEvent* space) { QPushButton::keyPressEvent(space); });
+        }
+        QPushButton::keyPressEvent(event);
+    });
 }
 
 void GameButton::keyReleaseEvent(QKeyEvent* event) {
@@ -34,6 +50,10 @@ void GameButton::keyReleaseEvent(QKeyEvent* event) {
         return asSpace(event, [this](QKeyEvent* space) { QPushButton::keyReleaseEvent(space); });
     }
     QPushButton::keyReleaseEvent(event);
+}
+
+void GameButton::mousePressEvent(QMouseEvent* event) {
+    reached([&] { QPushButton::mousePressEvent(event); });
 }
 
 void GameButton::paintEvent(QPaintEvent*) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "duel/press_instant.h"
+#include "ui/steady_now.h"
+
 #include <QPushButton>
+#include <optional>
 
 namespace ui {
 
@@ -10,12 +14,26 @@ namespace ui {
 // Space or Enter must see which button they act on.
 class GameButton : public QPushButton {
   public:
-    using QPushButton::QPushButton;
+    GameButton(QWidget* parent, SteadyNow now);
+
+    // Read in its pressed or clicked handler: the instant of the press. On the way down, the
+    // steady clock as the input reached the button, before Qt drew the button down (Qt stamps its
+    // input on the window system's clock, which is not the steady one); otherwise (a click's
+    // release, a press no input made) the clock read now.
+    duel::Press press() const;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Handles an input that may press the button with the clock read as it reached it.
+    template <class Handler> void reached(Handler handle);
+
+    SteadyNow now_;
+    std::optional<duel::Instant> reached_;
 };
 
 } // namespace ui

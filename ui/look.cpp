@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QTextLayout>
-#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,9 +12,9 @@ namespace ui {
 namespace {
 
 // Kana, kanji, full-width forms, half-width katakana and the punctuation among them; marks stay
-// with the character before them.
+// with the character before them, and a line break is none of them.
 bool isJapanese(QChar c) {
-    return c.unicode() >= 0x2000 && !c.isSurrogate() && !c.isMark();
+    return c.unicode() >= 0x2000 && !c.isSurrogate() && !c.isMark() && c != QChar::LineSeparator;
 }
 
 // The text with a zero-width space between any two Japanese characters, so that a line may
@@ -31,13 +30,9 @@ QString breakableText(const QString& text) {
     return result;
 }
 
-// The label's lines as the table sets them, each breakable, one below the other.
+// The label's lines as the table sets them, one below the other, each breakable.
 QString laidOutText(const forms::Control& control, const QString& text) {
-    const std::string utf8 = text.toStdString();
-    QStringList lines;
-    for (std::string_view line : forms::labelLines(control, utf8))
-        lines += breakableText(qt(line));
-    return lines.join(QChar::LineSeparator);
+    return breakableText(qt(forms::joinedLabelLines(control, text.toStdString(), "\u2028")));
 }
 
 // A label that lays its lines out as the game's windows were measured: the lines its table
@@ -65,10 +60,8 @@ class GameLabel : public QLabel {
         return layout;
     }
 
-    // The distance from one line to the next: one em.
-    qreal pitch() const {
-        return font().pixelSize() > 0 ? font().pixelSize() : fontMetrics().height();
-    }
+    // The distance from one line to the next: the table's line box.
+    qreal pitch() const { return forms::lineBoxPixels(control_.font); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -96,13 +89,15 @@ Qt::Alignment alignment(forms::Align align) {
 } // namespace
 
 void installFontSubstitutes() {
-    QFont::insertSubstitutions(gothicFamily,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+    QStringList faces;
+    for (const std::string_view face : forms::gothicFaces)
+        faces += qt(face);
+    QFont::insertSubstitutions(gothicFamily, faces);
 }
 
 QFont qtFont(const forms::Font& font) {
     QFont result(qt(font.family));
-    result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
+    result.setPixelSize(forms::fontPixels(font));
     if (font.bold)
         result.setBold(true);
     return result;

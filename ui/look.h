@@ -30,7 +30,8 @@ inline QRect twips(int left, int top, int width, int height) {
 // Japanese texts keep the widths the layout was made for.
 inline const QString gothicFamily = qt(forms::gothicFamily);
 
-// Maps gothicFamily to IPAPGothic, falling back to Noto Sans CJK JP; call once at start.
+// Maps gothicFamily to the tables' faces drawn in its place, the first installed one chosen;
+// call once at start.
 void installFontSubstitutes();
 
 // A table's font, its size fixed in pixels at 96 dots per inch so that the text scales with

@@ -3,22 +3,21 @@
 #include "duel/picture_files.h"
 
 #include <QImage>
+#include <string_view>
 
 namespace ui {
 
 duel::PictureShow readPicture(const std::string& path, QPixmap& picture) {
-    const duel::PictureBytes file = duel::readPictureFile(path);
-    if (file.result != duel::PictureShow::shown) {
-        return file.result;
-    }
-    // The file is no larger than largestPictureFile, so its length fits Qt's int.
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(file.bytes.data()),
-                            static_cast<int>(file.bytes.size()))) {
-        return duel::PictureShow::unreadable;
-    }
-    picture = QPixmap::fromImage(image);
-    return duel::PictureShow::shown;
+    return duel::readPicture(path, [&picture](std::string_view bytes) {
+        // The file is no larger than largestPictureFile, so its length fits Qt's int.
+        QImage image;
+        if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                static_cast<int>(bytes.size()))) {
+            return false;
+        }
+        picture = QPixmap::fromImage(image);
+        return true;
+    });
 }
 
 } // namespace ui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/form.h"
+
+#include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +20,25 @@ template <class W, class F> void openOrBringForward(QPointer<W>& slot, F make) {
     slot->show();
     slot->raise();
     slot->activateWindow();
+}
+
+// Shows a window that blocks the others (its table made it application-modal) and returns once
+// it has closed; the window is gone then.
+inline void showUntilClosed(QWidget* window) {
+    QEventLoop untilClosed;
+    QObject::connect(window, &QObject::destroyed, &untilClosed, &QEventLoop::quit);
+    window->show();
+    untilClosed.exec();
+}
+
+// Opens the window of `form` as its table says: one that blocks the others returns once it has
+// closed; one beside the main window, kept by `slot`, is brought forward while it is open.
+template <class F>
+void openAsTheTableSays(const forms::Form& form, QPointer<QWidget>& slot, F make) {
+    if (form.opens == forms::Opens::blocking) {
+        return showUntilClosed(make());
+    }
+    openOrBringForward(slot, make);
 }
 
 } // namespace ui

@@ -5,39 +5,22 @@
 // Usage: setsuna_first_frame ASSETS_FOLDER OUTPUT (the folder with the starting Data.ini)
 #include "duel/session.h"
 #include "forms/main_form.h"
+#include "web/json_text.h"
 #include "web/page_calls.h"
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
 std::string json(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+    return web::jsonText(text);
 }
 
 std::string json(int number) {
     return std::to_string(number);
-}
-
-std::string json(double number) {
-    std::ostringstream text;
-    text << number;
-    return text.str();
 }
 
 template <typename... Values> std::string array(const Values&... values) {
@@ -54,10 +37,6 @@ std::string array(const std::vector<std::string>& items) {
     return "[" + joined + "]";
 }
 
-constexpr std::string_view buttonName(duel::Button button) {
-    return button == duel::Button::cmdStart ? "cmdStart" : "cmdKiru";
-}
-
 // The start-up's calls, as the module's Form1 hands them to the page.
 class Recorder : public duel::FrontEnd {
   public:
@@ -66,8 +45,8 @@ class Recorder : public duel::FrontEnd {
     std::string picture;
 
     void setText(duel::Slot slot, const std::string& text) override {
-        for (const forms::ControlText& shown : web::slotTexts(slot, text)) {
-            texts.push_back(array(shown.control, std::string_view(shown.text)));
+        if (const std::optional<forms::ControlText> shown = web::slotText(slot, text)) {
+            texts.push_back(array(shown->control, std::string_view(shown->text)));
         }
     }
     duel::PictureShow showPicture(const std::string& path) override {
@@ -79,7 +58,7 @@ class Recorder : public duel::FrontEnd {
         throw std::runtime_error("the start-up asked: " + text);
     }
     void setEnabled(duel::Button button, bool on) override {
-        enabled.push_back(array(buttonName(button), on ? 1 : 0));
+        enabled.push_back(array(forms::gameButtonControl(button).name, on ? 1 : 0));
     }
     void focusOn(duel::Button) override {}
     void showStatistics(const std::vector<forms::ControlText>&) override {}
@@ -95,7 +74,7 @@ std::string frame(const std::string& assets) {
     duel::Session session(recorder);
     session.load(assets + "/");
 
-    const web::WindowCall window = web::windowCall(forms::form1, web::WindowRole::main);
+    const web::WindowCall window = web::windowCall(forms::form1);
     std::vector<std::string> menu;
     for (const web::MenuCall& entry : web::menuCalls()) {
         menu.push_back(array(entry.parent, entry.name, entry.caption, entry.command));
@@ -103,14 +82,17 @@ std::string frame(const std::string& assets) {
     std::vector<std::string> controls;
     std::string_view pictureArea;
     for (const forms::Control& control : forms::form1Controls) {
+        if (control.hidden) {
+            continue;
+        }
         if (control.content == forms::Content::builtInPicture) {
             pictureArea = control.name;
         }
         const web::ControlCall c = web::controlCall(control);
         controls.push_back(array(std::string_view(c.name), c.kind, c.left, c.top, c.width, c.height,
-                                 std::string_view(c.text), c.fontPixels, c.bold ? 1 : 0, c.align,
-                                 std::string_view(c.colour), c.sunken ? 1 : 0, c.hidden ? 1 : 0,
-                                 c.takesClicks ? 1 : 0));
+                                 std::string_view(c.text), c.fontPixels, c.lineBoxPixels,
+                                 c.bold ? 1 : 0, c.align, std::string_view(c.colour),
+                                 c.sunken ? 1 : 0, c.takesClicks ? 1 : 0));
     }
     return "// Written by the build (web/first_frame.cpp) from the window tables.\n"
            "setsunaPage.drawFirstFrame({\nwindow: " +

@@ -2,6 +2,7 @@
 
 #include "forms/info_forms.h"
 #include "forms/main_form.h"
+#include "forms/page_texts.h"
 #include "forms/stats_form.h"
 #include "web/form_view.h"
 #include "web/picture_file.h"
@@ -14,10 +15,6 @@ namespace web {
 namespace {
 
 constexpr std::string_view picture = "imgSiai";
-constexpr std::string_view cmdStart = "cmdStart";
-constexpr std::string_view cmdKiru = "cmdKiru";
-
-constexpr std::string_view endedText = "刹那野の夕映えは終了しました。";
 
 // The page's wait is in whole milliseconds: rounded up, so that it never ends early by itself.
 int waitMilliseconds(duel::Instant left) {
@@ -26,7 +23,9 @@ int waitMilliseconds(duel::Instant left) {
 
 } // namespace
 
-// A tab's close ends the page with no time left to save: the stored file is kept current.
+// A tab's close ends the page with no time left to save: the stored file is kept current. The
+// page sets no folder release at the close: its single-copy guard is the tab's turn to play
+// (life.js), kept until the tab has gone, since its ended page may still replace the stored file.
 Form1::Form1(std::string programFolder)
     : session_(*this), programFolder_(std::move(programFolder)) {
     session_.storeEveryPlay(keepStoredFiles);
@@ -43,19 +42,20 @@ void Form1::play() {
 }
 
 void Form1::build() {
-    window_ = page::openWindow(forms::form1, WindowRole::main);
+    window_ = page::openWindow(forms::form1);
     buildMenu();
     for (const forms::Control& control : forms::form1Controls) {
-        page::addControl(window_, control);
+        if (!control.hidden) {
+            page::addControl(window_, control);
+        }
+        if (control.gameButton != forms::GameButton::none) {
+            page::listenButton(control.name, control.acts, control.gameButton);
+        }
     }
     Bitmap builtIn;
     if (readPictureFile(builtInPicturePath, builtIn) == duel::PictureShow::shown) {
         page::drawPicture(window_, picture, builtIn);
     }
-    // The start acts on the click; the strike on the way down, because a click's release comes
-    // some 100 ms later, about two ticks, which would be added to every reaction.
-    page::listenStart(cmdStart);
-    page::listenStrike(cmdKiru);
 }
 
 void Form1::buildMenu() {
@@ -94,8 +94,7 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
             quit(0);
         }
         return;
-    case page::EventKind::start:
-    case page::EventKind::strike:
+    case page::EventKind::button:
     case page::EventKind::command:
     case page::EventKind::close:
         break;
@@ -104,11 +103,10 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
         return;
     }
     switch (event.kind) {
-    case page::EventKind::start:
-        arm(session_.startClicked(event.at));
-        break;
-    case page::EventKind::strike:
-        arm(session_.strikePressed(event.at));
+    // The browser stamps its input on the clock the page reads (event.timeStamp on
+    // performance.now's): the stamp leaves out the wait for the module to take the event.
+    case page::EventKind::button:
+        arm(session_.buttonActed(static_cast<duel::Button>(event.arg), {page::now(), event.at}));
         break;
     case page::EventKind::command:
         arm(session_.command(static_cast<forms::Command>(event.arg)));
@@ -124,8 +122,8 @@ void Form1::handle(const page::Event& event, Blocked blocked) {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    for (const forms::ControlText& shown : slotTexts(slot, text)) {
-        page::setText(window_, shown.control, shown.text);
+    if (const std::optional<forms::ControlText> shown = slotText(slot, text)) {
+        page::setText(window_, shown->control, shown->text);
     }
 }
 
@@ -166,7 +164,7 @@ std::int16_t Form1::messageBox(const std::string& text, const std::string& title
 }
 
 void Form1::setEnabled(duel::Button button, bool enabled) {
-    page::setEnabled(window_, button == duel::Button::cmdStart ? cmdStart : cmdKiru, enabled);
+    page::setEnabled(window_, forms::gameButtonControl(button).name, enabled);
 }
 
 void Form1::focusOn(duel::Button button) {
@@ -175,43 +173,36 @@ void Form1::focusOn(duel::Button button) {
 }
 
 void Form1::restoreFocus() {
-    page::setMainFocus(focused_ == duel::Button::cmdStart ? cmdStart : cmdKiru);
+    page::setMainFocus(forms::gameButtonControl(focused_).name);
 }
 
 void Form1::showStatistics(const std::vector<forms::ControlText>& texts) {
-    if (page::raiseWindow(forms::frmData.name)) {
+    open(forms::frmData, texts);
+}
+
+void Form1::showInformation(forms::Information window) {
+    open(forms::informationForm(window), {});
+}
+
+// A window that blocks the others runs its loop until it closes, the round going on meanwhile;
+// one beside the main window that is open already comes forward instead.
+void Form1::open(const forms::Form& form, const std::vector<forms::ControlText>& texts) {
+    const bool blocking = form.opens == forms::Opens::blocking;
+    if (!blocking && page::raiseWindow(form.name)) {
         return;
     }
-    const int window = renderForm(forms::frmData, WindowRole::beside);
+    const int window = renderForm(form);
     for (const forms::ControlText& filled : texts) {
         page::setText(window, filled.control, filled.text);
     }
     page::showWindow(window);
-}
-
-void Form1::showInformation(forms::Information window) {
-    switch (window) {
-    case forms::Information::story: {
-        // The story blocks every other window until it closes; the round goes on meanwhile.
-        const int story = renderForm(forms::form2, WindowRole::modal);
-        page::showWindow(story);
-        for (;;) {
-            const page::Event event = nextEvent();
-            if (event.kind == page::EventKind::windowClosed && event.arg == story) {
-                restoreFocus();
-                return;
-            }
-            handle(event, Blocked::yes);
+    while (blocking) {
+        const page::Event event = nextEvent();
+        if (event.kind == page::EventKind::windowClosed && event.arg == window) {
+            restoreFocus();
+            return;
         }
-    }
-    case forms::Information::note:
-    case forms::Information::version: {
-        const forms::Form& shown = forms::informationForm(window);
-        if (!page::raiseWindow(shown.name)) {
-            page::showWindow(renderForm(shown, WindowRole::beside));
-        }
-        return;
-    }
+        handle(event, Blocked::yes);
     }
 }
 
@@ -224,7 +215,7 @@ void Form1::closeBlockingWindows() {
 // more, once a close has stopped the clocks.
 void Form1::quit(int) {
     page::traceSignalDue(session_.signalDue());
-    page::showEnded(endedText);
+    page::showEnded(forms::pageText("ended"));
     page::halt();
 }
 

@@ -37,6 +37,8 @@ class Form1 : public duel::FrontEnd {
     enum class Blocked { no, yes }; // whether a modal window keeps the main window's input
     void build();
     void buildMenu();
+    // Opens the window as its table says, its controls given these texts.
+    void open(const forms::Form& form, const std::vector<forms::ControlText>& texts);
     // The next event, or a wake-up once the core's instant has come, whichever is first.
     page::Event nextEvent();
     void handle(const page::Event& event, Blocked blocked);

@@ -25,11 +25,13 @@ void fillContent(int window, const forms::Control& control) {
 
 } // namespace
 
-int renderForm(const forms::Form& form, WindowRole role) {
-    const int window = page::openWindow(form, role);
+int renderForm(const forms::Form& form) {
+    const int window = page::openWindow(form);
     for (const forms::Control& control : form.controls) {
-        page::addControl(window, control);
-        fillContent(window, control);
+        if (!control.hidden) {
+            page::addControl(window, control);
+            fillContent(window, control);
+        }
     }
     return window;
 }

@@ -4,9 +4,9 @@
 
 namespace web {
 
-// Checks an uploaded Data.ini, alone in its folder, with the statistics load that the game runs
-// at its start: true when the game would load it; otherwise the load's own report is shown and
-// the file must not be kept.
+// Checks an uploaded Data.ini, alone in its folder, by the load's own rule (duel::loadRefusal):
+// true when the game would load it; otherwise the load's report is shown and the file must not
+// be kept.
 bool importLoads(const std::string& folder);
 
 } // namespace web

@@ -27,12 +27,12 @@ EM_JS(int, js_open_window,
       });
 EM_JS(void, js_add_control,
       (int window, const char* name, int kind, int left, int top, int width, int height,
-       const char* text, double fontPx, int bold, int align, const char* colour, int sunken,
-       int hidden, int takesClicks),
+       const char* text, int fontPx, int lineBoxPx, int bold, int align, const char* colour,
+       int sunken, int takesClicks),
       {
           setsunaPage.addControl(window, UTF8ToString(name), kind, left, top, width, height,
-                                 UTF8ToString(text), fontPx, bold, align, UTF8ToString(colour),
-                                 sunken, hidden, takesClicks);
+                                 UTF8ToString(text), fontPx, lineBoxPx, bold, align,
+                                 UTF8ToString(colour), sunken, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
 EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
@@ -57,11 +57,8 @@ EM_JS(void, js_set_enabled, (int window, const char* control, int enabled), {
 EM_JS(void, js_set_main_focus, (const char* control), {
     setsunaPage.setMainFocus(UTF8ToString(control));
 });
-EM_JS(void, js_listen_start, (const char* control), {
-    setsunaPage.listenStart(UTF8ToString(control));
-});
-EM_JS(void, js_listen_strike, (const char* control), {
-    setsunaPage.listenStrike(UTF8ToString(control));
+EM_JS(void, js_listen_button, (const char* control, int onPressDown, int button), {
+    setsunaPage.listenButton(UTF8ToString(control), onPressDown, button);
 });
 EM_JS(void, js_add_menu_entry,
       (const char* parent, const char* name, const char* caption, int command), {
@@ -132,8 +129,8 @@ Event nextEvent(int timeoutMs) {
     return {kind, js_event_arg(), js_event_box(), instantOf(js_event_time())};
 }
 
-int openWindow(const forms::Form& form, WindowRole role) {
-    const WindowCall call = windowCall(form, role);
+int openWindow(const forms::Form& form) {
+    const WindowCall call = windowCall(form);
     return js_open_window(call.name.c_str(), call.caption.c_str(), call.width, call.height,
                           call.flags, call.left, call.top, call.okButton.c_str());
 }
@@ -141,8 +138,8 @@ int openWindow(const forms::Form& form, WindowRole role) {
 void addControl(int window, const forms::Control& control) {
     const ControlCall call = controlCall(control);
     js_add_control(window, call.name.c_str(), call.kind, call.left, call.top, call.width,
-                   call.height, call.text.c_str(), call.fontPixels, call.bold, call.align,
-                   call.colour.c_str(), call.sunken, call.hidden, call.takesClicks);
+                   call.height, call.text.c_str(), call.fontPixels, call.lineBoxPixels, call.bold,
+                   call.align, call.colour.c_str(), call.sunken, call.takesClicks);
 }
 
 void showWindow(int window) {
@@ -181,12 +178,9 @@ void setMainFocus(std::string_view control) {
     js_set_main_focus(text(control).c_str());
 }
 
-void listenStart(std::string_view control) {
-    js_listen_start(text(control).c_str());
-}
-
-void listenStrike(std::string_view control) {
-    js_listen_strike(text(control).c_str());
+void listenButton(std::string_view control, forms::Acts acts, forms::GameButton button) {
+    js_listen_button(text(control).c_str(), acts == forms::Acts::onPressDown ? 1 : 0,
+                     static_cast<int>(button));
 }
 
 void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,

@@ -15,11 +15,11 @@
 
 namespace web::page {
 
-enum class EventKind { timeout, start, strike, command, close, hidden, answer, windowClosed };
+enum class EventKind { timeout, button, command, close, hidden, answer, windowClosed };
 
 struct Event {
     EventKind kind;
-    int arg;          // the command, the answer or the closed window
+    int arg;          // the game button, the command, the answer or the closed window
     int box;          // the box that was answered
     duel::Instant at; // when it happened, on the steady clock
 };
@@ -32,7 +32,7 @@ bool eventQueued();
 // gives EventKind::timeout. Other events go on being queued while the module waits.
 Event nextEvent(int timeoutMs);
 
-int openWindow(const forms::Form& form, WindowRole role);
+int openWindow(const forms::Form& form);
 void addControl(int window, const forms::Control& control);
 void showWindow(int window);
 // Closes the window; its close comes as an event.
@@ -47,8 +47,8 @@ void showIcon(int window, std::string_view control);
 void setEnabled(int window, std::string_view control, bool enabled);
 // The main window's button that has the keyboard whenever no other window took it.
 void setMainFocus(std::string_view control);
-void listenStart(std::string_view control);
-void listenStrike(std::string_view control);
+// The game button's events, at the instant it acts as its table says.
+void listenButton(std::string_view control, forms::Acts acts, forms::GameButton button);
 // Command 0 opens the entries below it.
 void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
                   int command);

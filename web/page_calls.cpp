@@ -9,16 +9,16 @@ namespace web {
 
 namespace {
 
-int frameFlags(const forms::Form& form, WindowRole role) {
+int frameFlags(const forms::Form& form) {
     int flags = 0;
     flags |= form.frame == forms::Frame::sizable ? 1 : 0;
     flags |= form.minimizeButton ? 2 : 0;
     flags |= form.maximizeButton ? 4 : 0;
     flags |= form.programIcon ? 8 : 0;
-    flags |= role == WindowRole::modal ? 16 : 0;
+    flags |= form.opens == forms::Opens::blocking ? 16 : 0;
     flags |= form.placed ? 32 : 0;
     flags |= form.okAnswersEnterAndEscape ? 64 : 0;
-    flags |= role == WindowRole::main ? 128 : 0;
+    flags |= form.opens == forms::Opens::main ? 128 : 0;
     return flags;
 }
 
@@ -31,11 +31,6 @@ std::string cssColour(forms::Colour colour) {
            std::to_string(rgb->blue) + ")";
 }
 
-// Points at the usual 96 dots an inch, rounded to whole pixels as the desktop's fonts are.
-double fontPixels(const forms::Font& font) {
-    return static_cast<double>(static_cast<long>(font.points * 96.0 / 72.0 + 0.5));
-}
-
 void addMenuCalls(std::vector<MenuCall>& calls, std::string_view parent,
                   std::span<const forms::MenuEntry> entries) {
     for (const forms::MenuEntry& entry : entries) {
@@ -46,11 +41,15 @@ void addMenuCalls(std::vector<MenuCall>& calls, std::string_view parent,
 
 } // namespace
 
-WindowCall windowCall(const forms::Form& form, WindowRole role) {
-    return {std::string(form.name),          std::string(form.caption),
-            forms::pixels(form.clientWidth), forms::pixels(form.clientHeight),
-            frameFlags(form, role),          forms::pixels(form.placeLeft),
-            forms::pixels(form.placeTop),    std::string(form.okButton)};
+WindowCall windowCall(const forms::Form& form) {
+    return {std::string(form.name),
+            std::string(form.caption),
+            forms::pixels(form.clientWidth),
+            forms::pixels(form.clientHeight),
+            frameFlags(form),
+            forms::pixels(form.placeLeft),
+            forms::pixels(form.placeTop),
+            std::string(form.okButton)};
 }
 
 // A line ends where its twips end, so its width is that of the span.
@@ -65,32 +64,24 @@ ControlCall controlCall(const forms::Control& control) {
                  : forms::pixels(place.width),
             line ? place.height : forms::pixels(place.height),
             labelText(control, control.text),
-            fontPixels(control.font),
+            forms::fontPixels(control.font),
+            forms::lineBoxPixels(control.font),
             control.font.bold,
             static_cast<int>(control.align),
             cssColour(control.colour),
             control.border == forms::Border::sunken,
-            control.hidden,
             control.takesClicks};
 }
 
 std::string labelText(const forms::Control& label, std::string_view text) {
-    std::string joined;
-    for (const std::string_view line : forms::labelLines(label, text)) {
-        joined += joined.empty() ? "" : "\n";
-        joined += line;
-    }
-    return joined;
+    return forms::joinedLabelLines(label, text, "\n");
 }
 
-std::vector<forms::ControlText> slotTexts(forms::Slot slot, std::string_view text) {
-    std::vector<forms::ControlText> texts;
-    for (const forms::Control& control : forms::form1Controls) {
-        if (control.slot == slot) {
-            texts.push_back({control.name, labelText(control, text)});
-        }
+std::optional<forms::ControlText> slotText(forms::Slot slot, std::string_view text) {
+    if (const forms::Control* shown = forms::shownControl(slot)) {
+        return forms::ControlText{shown->name, labelText(*shown, text)};
     }
-    return texts;
+    return std::nullopt;
 }
 
 std::vector<MenuCall> menuCalls() {

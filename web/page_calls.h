@@ -7,25 +7,24 @@
 #include "forms/form.h"
 #include "forms/menu.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace web {
 
-enum class WindowRole { main, modal, beside };
-
 struct WindowCall {
     std::string name;
     std::string caption;
     int width;
     int height;
-    int flags; // the frame and the role, as site/page.js reads them
+    int flags; // the frame and how the window opens, as site/page.js reads them
     int left;
     int top;
     std::string okButton;
 };
-WindowCall windowCall(const forms::Form& form, WindowRole role);
+WindowCall windowCall(const forms::Form& form);
 
 struct ControlCall {
     std::string name;
@@ -35,12 +34,12 @@ struct ControlCall {
     int width;
     int height;
     std::string text;
-    double fontPixels;
+    int fontPixels;
+    int lineBoxPixels; // a label's lines lie this far apart
     bool bold;
     int align;
     std::string colour; // CSS, empty for the default one
     bool sunken;
-    bool hidden;
     bool takesClicks;
 };
 ControlCall controlCall(const forms::Control& control);
@@ -49,8 +48,9 @@ ControlCall controlCall(const forms::Control& control);
 // in a label one character wide.
 std::string labelText(const forms::Control& label, std::string_view text);
 
-// The main window's controls that show the slot, each with the text as it shows it.
-std::vector<forms::ControlText> slotTexts(forms::Slot slot, std::string_view text);
+// The main window's control that shows the slot, with the text as it shows it; none for a slot
+// the window never shows.
+std::optional<forms::ControlText> slotText(forms::Slot slot, std::string_view text);
 
 struct MenuCall {
     std::string_view parent; // empty for the menu bar

@@ -2,22 +2,21 @@
 
 #include "duel/picture_files.h"
 
+#include <string_view>
 #include <utility>
 
 namespace web {
 
 duel::PictureShow readPictureFile(const std::string& path, Bitmap& bitmap) {
-    const duel::PictureBytes file = duel::readPictureFile(path);
-    if (file.result != duel::PictureShow::shown) {
-        return file.result;
-    }
-    std::optional<Bitmap> decoded = decodeBitmap(
-        std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()));
-    if (!decoded) {
-        return duel::PictureShow::unreadable;
-    }
-    bitmap = std::move(*decoded);
-    return duel::PictureShow::shown;
+    return duel::readPicture(path, [&bitmap](std::string_view bytes) {
+        std::optional<Bitmap> decoded = decodeBitmap(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        if (!decoded) {
+            return false;
+        }
+        bitmap = std::move(*decoded);
+        return true;
+    });
 }
 
 } // namespace web

@@ -7,8 +7,7 @@
 
 namespace web {
 
-// Reads and decodes the bitmap at path: missing or unreadable as duel::readPictureFile tells,
-// and unreadable too when it does not decode.
+// Reads and decodes the bitmap at path, as duel::readPicture tells what it shows as.
 duel::PictureShow readPictureFile(const std::string& path, Bitmap& bitmap);
 
 } // namespace web

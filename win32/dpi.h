@@ -10,7 +10,7 @@
 // Windows lacks them the program still runs, at the system's DPI.
 namespace win32 {
 
-constexpr UINT baseDpi = 96;
+constexpr UINT baseDpi = forms::layoutDpi;
 
 // Asks Windows to scale the frame, caption and menu bar of a window being made (call at its
 // WM_NCCREATE): the first per-monitor awareness of Windows 10 does not do it by itself.

@@ -2,20 +2,9 @@
 
 #include "win32/text.h"
 
-#include <cmath>
-
 namespace win32 {
 
 namespace {
-
-// The Japanese Gothic faces drawn with where the family the windows name is missing, those
-// closest to its metrics first: Windows' own proportional Gothics, the IPA face made to the same
-// metrics, the faces a Windows without the Japanese supplemental fonts still has, then the
-// fixed-width Gothics.
-constexpr const wchar_t* gothicFaces[] = {
-    L"MS PGothic", L"MS UI Gothic", L"IPAPGothic", L"Meiryo UI", L"Yu Gothic UI",
-    L"Meiryo",     L"Yu Gothic",    L"MS Gothic",  L"IPAGothic",
-};
 
 // LOGFONTW holds a face name of at most 31 characters.
 void setFaceName(LOGFONTW& font, const std::wstring& face) {
@@ -80,9 +69,9 @@ LOGFONTW faceFor(std::string_view family) {
     if (installed(named)) {
         return japaneseFace(named);
     }
-    for (const wchar_t* face : gothicFaces) {
-        if (installed(face)) {
-            return japaneseFace(face);
+    for (const std::string_view face : forms::gothicFaces) {
+        if (installed(wide(face))) {
+            return japaneseFace(wide(face));
         }
     }
     const std::wstring any = anyJapaneseFamily();
@@ -104,10 +93,11 @@ HFONT Fonts::of(const forms::Font& font) {
         }
     }
     LOGFONTW face = faceFor(font.family);
-    // By the cell's height rather than the em's: the layout was made for a face whose cell is
-    // its em, one line of text per line of the boxes; any other face then keeps its lines
-    // inside the boxes too, only drawn a little smaller.
-    face.lfHeight = static_cast<LONG>(std::lround(font.points * dpi_ / 72.0));
+    // By the cell's height rather than the em's, the cell being the line a STATIC control sets
+    // its lines in: the layout was made for a face whose cell is its em, one line of text per
+    // line of the boxes; any other face then keeps its lines inside the boxes too, only drawn a
+    // little smaller.
+    face.lfHeight = forms::lineBoxPixels(font, static_cast<int>(dpi_));
     face.lfWidth = 0;
     face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     face.lfItalic = FALSE;

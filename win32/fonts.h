@@ -10,8 +10,8 @@ namespace win32 {
 
 // The face a window's font family is drawn with, always with the Japanese character set: the
 // family itself where Windows has it (a Japanese Windows has "ＭＳ Ｐゴシック"); else the first
-// installed of the Japanese Gothic faces known to resemble it; else any installed Japanese face,
-// a Gothic one first. Gives the face name and character set.
+// installed of the tables' faces drawn in its place; else any installed Japanese face, a Gothic
+// one first. Gives the face name and character set.
 LOGFONTW faceFor(std::string_view family);
 
 // The fonts one window draws with at one DPI, made as they are first asked for.

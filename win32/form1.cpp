@@ -21,21 +21,13 @@ BOOL CALLBACK endIfMessageBox(HWND window, LPARAM) {
     return TRUE;
 }
 
-const forms::Control* controlShowing(duel::Slot slot) {
-    for (const forms::Control& control : forms::form1.controls) {
-        if (control.slot == slot) {
-            return &control;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 Form1::Form1(SingleCopy& singleCopy, std::string programFolder)
     : FormWindow(forms::form1), session_(*this), singleCopy_(singleCopy),
       programFolder_(std::move(programFolder)) {
     session_.askSaveTurn([this] { return singleCopy_.saveTurn(); });
+    session_.releaseFolderAtClose([this] { singleCopy_.release(); });
 }
 
 Form1::~Form1() = default;
@@ -43,8 +35,13 @@ Form1::~Form1() = default;
 void Form1::start() {
     create(singleCopy_.windowClass(), buildMenuBar(forms::menuBar));
     wake_ = std::make_unique<WakeTimer>(hwnd(), wakeMessage);
-    actOnPressDown(button(duel::Button::cmdKiru),
-                   [this](duel::Instant at) { arm(session_.strikePressed(at)); });
+    for (const forms::Control& shown : forms::form1.controls) {
+        if (shown.gameButton != forms::GameButton::none && shown.acts == forms::Acts::onPressDown) {
+            actOnPressDown(control(shown.name), [this, which = shown.gameButton](duel::Instant at) {
+                arm(session_.buttonActed(which, at));
+            });
+        }
+    }
     picture_ = builtInPicture();
     session_.load(programFolder_);
     arm(session_.nextWake());
@@ -52,7 +49,7 @@ void Form1::start() {
 }
 
 void Form1::setText(duel::Slot slot, const std::string& text) {
-    if (const forms::Control* shown = controlShowing(slot)) {
+    if (const forms::Control* shown = forms::shownControl(slot)) {
         setControlText(shown->name, text);
     }
 }
@@ -89,7 +86,7 @@ void Form1::showInformation(forms::Information window) {
 // Each box and the story leave their loops once these have ended them and a message arrives.
 void Form1::closeBlockingWindows() {
     EnumThreadWindows(GetCurrentThreadId(), endIfMessageBox, 0);
-    informationWindows_.closeStory();
+    informationWindows_.closeBlocking();
     PostMessageW(hwnd(), WM_NULL, 0, 0);
 }
 
@@ -101,10 +98,10 @@ HBITMAP Form1::pictureOf(const forms::Control&) const {
     return picture_.get();
 }
 
+// A game button that acts on the way down has acted already.
 void Form1::clicked(const forms::Control& clicked) {
-    // "見切ったぁ！" has already acted when it went down.
-    if (clicked.name == "cmdStart") {
-        arm(session_.startClicked(steadyNow()));
+    if (clicked.gameButton != forms::GameButton::none && clicked.acts == forms::Acts::onClick) {
+        arm(session_.buttonActed(clicked.gameButton, steadyNow()));
     }
 }
 
@@ -148,7 +145,6 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void Form1::closeGame(duel::CloseBy by) {
     session_.closeRequested(by);
     arm(std::nullopt);
-    singleCopy_.release();
 }
 
 void Form1::arm(duel::Wake at) {
@@ -157,7 +153,7 @@ void Form1::arm(duel::Wake at) {
 }
 
 HWND Form1::button(duel::Button which) const {
-    return control(which == duel::Button::cmdStart ? "cmdStart" : "cmdKiru");
+    return control(forms::gameButtonControl(which).name);
 }
 
 } // namespace win32

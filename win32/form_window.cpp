@@ -66,14 +66,7 @@ void registerClass(const std::wstring& className, WNDPROC windowProc) {
 // A label's window text: its lines one below the other, each of which the control breaks
 // further at its width.
 std::wstring labelText(const forms::Control& label, std::string_view text) {
-    std::string lines;
-    for (std::string_view line : forms::labelLines(label, text)) {
-        if (!lines.empty()) {
-            lines += "\r\n";
-        }
-        lines += line;
-    }
-    return wide(lines);
+    return wide(forms::joinedLabelLines(label, text, "\r\n"));
 }
 
 BOOL CALLBACK findOtherFormWindow(HWND window, LPARAM search) {

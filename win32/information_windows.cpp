@@ -50,8 +50,10 @@ class SecondaryWindow final : public FormWindow {
 InformationWindows::InformationWindows() = default;
 InformationWindows::~InformationWindows() = default;
 
-template <class Fill>
-void InformationWindows::openOrBringForward(const forms::Form& form, Fill fill) {
+template <class Fill> void InformationWindows::open(const forms::Form& form, Fill fill) {
+    if (form.opens == forms::Opens::blocking) {
+        return showUntilClosed(form, fill);
+    }
     if (const auto open = open_.find(form.id); open != open_.end()) {
         open->second->bringForward();
         return;
@@ -63,8 +65,19 @@ void InformationWindows::openOrBringForward(const forms::Form& form, Fill fill) 
     open_[form.id] = std::move(window);
 }
 
+template <class Fill> void InformationWindows::showUntilClosed(const forms::Form& form, Fill fill) {
+    bool closed = false;
+    SecondaryWindow window(form, [&closed] { closed = true; });
+    fill(window);
+    window.blockOthers();
+    window.open();
+    blocking_ = window.hwnd();
+    runMessageLoopUntil(closed);
+    blocking_ = nullptr;
+}
+
 void InformationWindows::showStatistics(const std::vector<forms::ControlText>& texts) {
-    openOrBringForward(forms::frmData, [&texts](SecondaryWindow& window) {
+    open(forms::frmData, [&texts](SecondaryWindow& window) {
         for (const forms::ControlText& shown : texts) {
             window.setControlText(shown.control, shown.text);
         }
@@ -72,25 +85,12 @@ void InformationWindows::showStatistics(const std::vector<forms::ControlText>& t
 }
 
 void InformationWindows::show(forms::Information window) {
-    if (window == forms::Information::story) {
-        return showStory();
-    }
-    openOrBringForward(forms::informationForm(window), [](SecondaryWindow&) {});
+    open(forms::informationForm(window), [](SecondaryWindow&) {});
 }
 
-void InformationWindows::showStory() {
-    bool closed = false;
-    SecondaryWindow story(forms::form2, [&closed] { closed = true; });
-    story.blockOthers();
-    story.open();
-    story_ = story.hwnd();
-    runMessageLoopUntil(closed);
-    story_ = nullptr;
-}
-
-void InformationWindows::closeStory() {
-    if (story_ != nullptr) {
-        PostMessageW(story_, WM_CLOSE, 0, 0);
+void InformationWindows::closeBlocking() {
+    if (blocking_ != nullptr) {
+        PostMessageW(blocking_, WM_CLOSE, 0, 0);
     }
 }
 

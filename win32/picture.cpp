@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <olectl.h>
+#include <string_view>
 
 namespace win32 {
 
@@ -19,7 +20,7 @@ template <class Interface> using Com = std::unique_ptr<Interface, Releaser>;
 
 // A bitmap file too short for its own headers. OLE's reader, under Wine, reads such a header on
 // past the file's end into whatever memory follows, and may then take the file for a picture.
-bool headersCut(const std::string& bytes) {
+bool headersCut(std::string_view bytes) {
     constexpr std::size_t fileHeader = 14;
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
         return false; // not a bitmap file: OLE's reader turns it down itself
@@ -35,7 +36,7 @@ bool headersCut(const std::string& bytes) {
 }
 
 // The file's bytes as a stream over memory; null when there is no memory for them.
-Com<IStream> streamOver(const std::string& bytes) {
+Com<IStream> streamOver(std::string_view bytes) {
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.empty() ? 1 : bytes.size());
     if (memory == nullptr) {
         return nullptr;
@@ -73,20 +74,18 @@ Bitmap decode(IStream& stream, std::size_t size) {
 } // namespace
 
 duel::PictureShow readPicture(const std::string& path, Bitmap& picture) {
-    const duel::PictureBytes file = duel::readPictureFile(path);
-    if (file.result != duel::PictureShow::shown) {
-        return file.result;
-    }
-    if (headersCut(file.bytes)) {
-        return duel::PictureShow::unreadable;
-    }
-    const Com<IStream> stream = streamOver(file.bytes);
-    Bitmap read = stream ? decode(*stream, file.bytes.size()) : nullptr;
-    if (!read) {
-        return duel::PictureShow::unreadable;
-    }
-    picture = std::move(read);
-    return duel::PictureShow::shown;
+    return duel::readPicture(path, [&picture](std::string_view bytes) {
+        if (headersCut(bytes)) {
+            return false;
+        }
+        const Com<IStream> stream = streamOver(bytes);
+        Bitmap read = stream ? decode(*stream, bytes.size()) : nullptr;
+        if (!read) {
+            return false;
+        }
+        picture = std::move(read);
+        return true;
+    });
 }
 
 Bitmap builtInPicture() {

@@ -14,8 +14,8 @@ struct BitmapDeleter {
 };
 using Bitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 
-// Reads the bitmap file at path (UTF-8) anew: missing or unreadable as duel::readPictureFile
-// tells, and unreadable too when it does not decode; picture is then left as it was.
+// Reads the bitmap file at path (UTF-8) anew, as duel::readPicture tells what it shows as; a
+// picture not shown leaves picture as it was.
 duel::PictureShow readPicture(const std::string& path, Bitmap& picture);
 
 // The picture the duel area shows before start-up replaces it, from the program file: the same

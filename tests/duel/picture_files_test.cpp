@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -66,6 +69,34 @@ TEST(picture_files, only_a_regular_file_up_to_the_limit_is_read) {
                       std::filesystem::file_size(folder.fileSystemPath("hajime.BMP")));
             EXPECT_EQ(file.bytes.substr(0, 2), "BM");
         }
+    }
+}
+
+// Every front end only decodes: a file read whole goes to its decoder, and one that does not
+// decode shows as unreadable; a file not read never reaches it.
+TEST(picture_files, the_decoder_sees_only_a_file_read_whole) {
+    const TempFolder folder;
+    folder.write("kati.BMP", "BM-kati");
+    const struct {
+        const char* name;
+        bool decodes;
+        PictureShow result;
+        const char* handed;
+    } cases[] = {
+        {"kati.BMP", true, PictureShow::shown, "BM-kati"},
+        {"kati.BMP", false, PictureShow::unreadable, "BM-kati"},
+        {"make.BMP", true, PictureShow::missing, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.decodes ? " decoding" : " not decoding"));
+        std::optional<std::string> handed;
+        const PictureShow result =
+            duel::readPicture(folder.path(c.name), [&](std::string_view bytes) {
+                handed = std::string(bytes);
+                return c.decodes;
+            });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(handed, c.handed ? std::optional<std::string>(c.handed) : std::nullopt);
     }
 }
 

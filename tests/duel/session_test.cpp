@@ -50,6 +50,18 @@ TEST(session, asks_for_no_wake_up_between_rounds) {
     EXPECT_EQ(f.game.rec.kaunta, 0);
 }
 
+// The game buttons as the front ends hand them in, at the instant each acted: "勝負！" starts the
+// round, "見切ったぁ！" strikes, here before the signal.
+TEST(session, a_game_button_acting_starts_the_round_or_strikes) {
+    GameFixture f;
+    f.random.signalTimes = {3};
+    EXPECT_EQ(f.session.buttonActed(duel::Button::cmdStart, t0), t0 + duel::tickPeriod);
+    EXPECT_TRUE(f.game.clock(Clock::Timer1).isOn());
+    EXPECT_FALSE(f.session.buttonActed(duel::Button::cmdKiru, atTick(2.5)));
+    EXPECT_FALSE(f.game.clock(Clock::Timer1).isOn());
+    EXPECT_EQ(f.game.shown[Slot::lblMiss], "miss: 1") << "the strike came before the signal";
+}
+
 // The press is judged at the count of its instant even when no wake-up ran the ticks before it.
 TEST(session, a_strike_runs_the_ticks_due_at_its_instant_before_it_is_judged) {
     const struct {
@@ -67,6 +79,32 @@ TEST(session, a_strike_runs_the_ticks_due_at_its_instant_before_it_is_judged) {
         f.session.strikePressed(atTick(row.at));
         ASSERT_EQ(f.ui.boxes.size(), 1u);
         EXPECT_EQ(f.ui.boxes[0].title, row.title);
+    }
+}
+
+// A press counts when it went down: by the toolkit's stamp on the steady clock where it gives
+// one, so the wait for its handler is left out, else by the reading as it reached the button. A
+// stamp later than that reading is no stamp of the steady clock.
+TEST(session, a_press_counts_at_its_stamp_when_the_toolkit_stamps_it_on_the_steady_clock) {
+    const struct {
+        const char* what;
+        duel::Press click;
+        duel::Press strike;
+        const char* title;
+    } rows[] = {
+        {"no stamp", t0, atTick(37.9), "勝利！"},
+        {"stamped before its handler ran", {t0 + 20ms, t0}, {atTick(39.5), atTick(37.5)}, "勝利！"},
+        {"stamped after its handler ran", {t0, t0 + 20ms}, {atTick(37.5), atTick(39.5)}, "勝利！"},
+        {"stamped late", {t0, t0}, {atTick(40.0), atTick(39.0)}, "敗れたり…"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameFixture f;
+        f.random.signalTimes = {3};
+        f.session.startClicked(row.click);
+        EXPECT_EQ(f.game.clock(Clock::Timer1).origin(), t0);
+        f.session.strikePressed(row.strike);
+        EXPECT_EQ(f.ui.boxTitles(), std::vector<std::string>{row.title});
     }
 }
 

@@ -68,6 +68,7 @@ TEST(statistics, load_fills_the_counters_and_their_slots) {
     EXPECT_EQ(f.ui.text(duel::kazuSlot(9)), "0");
     EXPECT_EQ(f.ui.text(Slot::lblSikirikazu), "12");
     EXPECT_TRUE(f.ui.boxes.empty());
+    EXPECT_EQ(duel::loadRefusal(f.folder.folder()), std::nullopt);
 }
 
 TEST(statistics, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
@@ -91,11 +92,17 @@ TEST(statistics, a_damaged_or_missing_file_stops_the_start_and_writes_nothing) {
         if (bytes) {
             f.folder.write("Data.ini", *bytes);
         }
+        // The check of a file before it is kept (the page's import) is the load's own.
+        const std::optional<duel::Report> refused = duel::loadRefusal(f.folder.folder());
         EXPECT_THROW(f.start(), ProgramEnded);
         ASSERT_EQ(f.ui.boxes.size(), 1u);
         EXPECT_EQ(f.ui.boxes[0].text, "Data.iniファイルが同じフォルダの中に無い、もしくは内容が"
                                       "不適当に変更されている恐れがあります。");
         EXPECT_EQ(f.ui.boxes[0].title, "エラー");
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(
+            std::pair(refused->text, refused->title),
+            std::pair(std::string_view(f.ui.boxes[0].text), std::string_view(f.ui.boxes[0].title)));
         EXPECT_EQ(f.folder.read("Data.ini"), bytes.value_or(""));
     }
 }
@@ -120,6 +127,36 @@ TEST(statistics, a_second_close_request_saves_nothing_more) {
     std::vector<std::string> expected = stored;
     expected[1] = "8";
     EXPECT_EQ(f.folder.read("Data.ini"), dataIni(expected));
+}
+
+// What follows a close is one rule: the single-copy guard lets the folder go once the save is
+// written, on whichever path the close came, and once only.
+TEST(statistics, the_folder_goes_free_once_the_close_has_saved) {
+    const struct {
+        const char* what;
+        std::function<void(duel::Session&)> close;
+    } paths[] = {
+        {"the player's close", [](duel::Session& s) { s.closeRequested(); }},
+        {"the close box, then the system's end",
+         [](duel::Session& s) {
+             s.closeRequested();
+             s.closeRequested(duel::CloseBy::system);
+         }},
+        {"the system's end", [](duel::Session& s) { EXPECT_THROW(s.systemEnds(), ProgramEnded); }},
+        {"the window gone", [](duel::Session& s) { s.windowGone(); }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.what);
+        StoreFixture f;
+        f.folder.write("Data.ini", dataIni(stored));
+        f.start();
+        std::vector<std::string> found;
+        f.session.releaseFolderAtClose([&] { found.push_back(f.folder.read("Data.ini")); });
+        path.close(f.session);
+        std::vector<std::string> expected = stored;
+        expected[1] = "8";
+        EXPECT_EQ(found, std::vector<std::string>{dataIni(expected)});
+    }
 }
 
 // Data.ini turned into a folder while the game ran: the save cannot write it.
@@ -181,7 +218,10 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
         f.folder.remove("Data.ini");
         std::filesystem::create_directory(f.folder.fileSystemPath("Data.ini"));
         f.ui.answers = c.answers;
+        int released = 0;
+        f.session.releaseFolderAtClose([&] { ++released; });
         f.ui.whileBoxOpen = [&] {
+            EXPECT_EQ(released, 0) << "the folder goes free only once the save is over";
             if (f.ui.boxes.size() == c.mendedDuringBox) {
                 std::filesystem::remove(f.folder.fileSystemPath("Data.ini"));
                 f.folder.write("Data.ini", dataIni(stored));
@@ -206,6 +246,7 @@ TEST(statistics, a_failed_save_asks_the_player_whether_to_try_again) {
                                 "もう一度書きこみますか？\n"
                                 "「いいえ」を選ぶと、今回のデータは書きこまれずに終了します。");
         }
+        EXPECT_EQ(released, 1);
         std::vector<std::string> expected = stored;
         expected[1] = "8"; // one play, however many tries
         if (c.saved) {

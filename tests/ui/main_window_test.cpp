@@ -46,18 +46,17 @@ class MainWindowTest : public testing::Test {
         now += std::chrono::nanoseconds(static_cast<std::int64_t>(ticks * 55'000'000));
         form->wakeUp();
     }
-    // What the window's label for the slot shows.
+    // What the window's label for the slot shows; for a slot the window never shows, the text
+    // the core keeps for it.
     std::string slot(Slot s) const {
-        for (const forms::Control& control : forms::form1Controls) {
-            if (control.slot == s) {
-                return form
-                    ->findChild<QLabel*>(
-                        QString::fromUtf8(control.name.data(), control.name.size()))
-                    ->text()
-                    .toStdString();
-            }
+        const forms::Control* control = forms::shownControl(s);
+        if (!control) {
+            return form->session().game().shown[s];
         }
-        return {};
+        return form
+            ->findChild<QLabel*>(QString::fromUtf8(control->name.data(), control->name.size()))
+            ->text()
+            .toStdString();
     }
     QAction* menuEntry(const char* name) const { return form->findChild<QAction*>(name); }
 };
@@ -103,8 +102,9 @@ TEST_F(MainWindowTest, controls_sit_at_their_places_with_their_texts_and_fonts) 
     EXPECT_EQ(form->cmdKiru()->text(), QStringLiteral("見切ったぁ！"));
     EXPECT_EQ(form->imgSiai()->geometry(), QRect(16, 24, 150, 150));
     EXPECT_TRUE(form->imgSiai()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Never shown, so never made: the core keeps their texts.
     for (const char* hidden : {"lblKazu0", "lblKazu9", "lblSikirikazu", "lblAsondakazu"}) {
-        EXPECT_FALSE(form->findChild<QLabel*>(hidden)->isVisible()) << hidden;
+        EXPECT_EQ(form->findChild<QLabel*>(hidden), nullptr) << hidden;
     }
     EXPECT_EQ(form->windowTitle(), QStringLiteral("刹那野の夕映え"));
     EXPECT_EQ(form->centralWidget()->findChild<QWidget*>("client")->size(), QSize(257, 274));
@@ -122,10 +122,14 @@ TEST_F(MainWindowTest, every_control_is_rendered_as_the_main_window_table_gives_
     for (const forms::Control& control : forms::form1Controls) {
         SCOPED_TRACE(std::string(control.name));
         auto* widget = form->findChild<QWidget*>(QString::fromUtf8(control.name.data()));
+        if (control.hidden) {
+            EXPECT_EQ(widget, nullptr) << "a control never shown is not made";
+            continue;
+        }
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->isVisible(), !control.hidden);
+        EXPECT_TRUE(widget->isVisible());
         EXPECT_EQ(widget->testAttribute(Qt::WA_TransparentForMouseEvents), !control.takesClicks);
-        if (control.hidden || control.kind == forms::Kind::picture) {
+        if (control.kind == forms::Kind::picture) {
             continue;
         }
         const forms::Twips& place = control.place;

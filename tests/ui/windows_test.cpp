@@ -59,7 +59,7 @@ QRect expectedBox(const forms::Control& control) {
     return QRect(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height));
 }
 
-int fontPixels(const forms::Font& font) {
+int pixelsOf(const forms::Font& font) {
     return static_cast<int>(std::lround(font.points * 96 / 72)); // 9 pt is 12 pixels, 12 pt 16
 }
 
@@ -165,7 +165,7 @@ TEST_F(windows_test, each_control_has_its_place_text_font_and_colour) {
             }
             if (row.kind == forms::Kind::label || row.kind == forms::Kind::button) {
                 EXPECT_EQ(control->font().family(), qt(row.font.family));
-                EXPECT_EQ(control->font().pixelSize(), fontPixels(row.font));
+                EXPECT_EQ(control->font().pixelSize(), pixelsOf(row.font));
             }
             if (row.kind == forms::Kind::button) {
                 auto* button = qobject_cast<QPushButton*>(control);
@@ -425,7 +425,7 @@ TEST_F(windows_test, story_blocks_every_other_window_until_it_closes) {
         if (story && story->isVisible()) // never leave the test waiting on the story
             story->close();
     });
-    ui::showStory(&main);
+    ui::showUntilClosed(new ui::Form2(&main));
 
     EXPECT_TRUE(story.isNull());
     QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, mainButton->geometry().center());

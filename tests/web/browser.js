@@ -21,12 +21,13 @@ const types = {
 const hangMs = 120000;
 
 // Serves the site folder as any static host would, on a port the system gives, so tests of
-// several checkouts run side by side; `hide` names files that answer 404, `replace` gives files
+// several checkouts run side by side; `hide` names files that answer 404, `fail` files that
+// answer 500, `replace` gives files
 // other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
 // page takes them, and only the first bytes that a request's range asks for unless `ranges` is
 // false; `server.sent` counts what was sent of each. Each server is an origin, and so a storage,
 // of its own.
-function serve(siteDir, { hide = [], replace = {}, large = {}, ranges = true } = {}) {
+function serve(siteDir, { hide = [], fail = [], replace = {}, large = {}, ranges = true } = {}) {
   const sent = {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
@@ -40,6 +41,11 @@ function serve(siteDir, { hide = [], replace = {}, large = {}, ranges = true } =
         ...(range ? { "Content-Range": `bytes 0-${length - 1}/${large[name]}` } : {}),
       });
       sendZeros(response, length, (count) => { sent[name] = (sent[name] || 0) + count; });
+      return;
+    }
+    if (fail.includes(name)) {
+      response.writeHead(500);
+      response.end();
       return;
     }
     if (hide.includes(name) || (!replace[name] && !fs.existsSync(file))) {

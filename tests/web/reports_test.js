@@ -60,16 +60,24 @@ test("a missing or unreadable picture gives the missing-picture report and ends 
     }
   });
 
+// A server that fails to send the file is no server without it: the picture is there but cannot
+// be read, as a file on a disk that its reader may not open.
 test("an unreadable hajime.BMP stops the start-up quietly, leaving the built-in picture",
   async () => {
-    const { browser } = await launch();
-    try {
-      const page = await openGame(browser, await gameServed({ replace: { "hajime.BMP": notAPicture } }));
-      await game.waitText(page, "lblMode", "もおど:");
-      assert.equal(await game.enabled(page, "cmdKiru"), true);
-      assert.equal(await page.$(".messagebox"), null);
-    } finally {
-      await browser.close();
+    const cases = [
+      { name: "no picture", serve: { replace: { "hajime.BMP": notAPicture } } },
+      { name: "the server failing to send it", serve: { fail: ["hajime.BMP"] } },
+    ];
+    for (const c of cases) {
+      const { browser } = await launch();
+      try {
+        const page = await openGame(browser, await gameServed(c.serve));
+        await game.waitText(page, "lblMode", "もおど:");
+        assert.equal(await game.enabled(page, "cmdKiru"), true, c.name);
+        assert.equal(await page.$(".messagebox"), null, c.name);
+      } finally {
+        await browser.close();
+      }
     }
   });
 

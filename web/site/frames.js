@@ -128,9 +128,10 @@ const setsunaFrames = (() => {
     const buttons = bar.querySelector(".caption-buttons");
     const close = buttons.querySelector(".close");
     const state = { minimized: false, maximized: false };
-    const minButton = minimize && captionButton("caption-minimize", glyphs.minimize, "最小化",
-      () => (state.minimized ? restore() : set({ minimized: true })));
-    const maxButton = maximize && captionButton("caption-maximize", glyphs.maximize, "最大化",
+    const minButton = minimize && captionButton("caption-minimize", glyphs.minimize,
+      setsunaTexts.minimize, () => (state.minimized ? restore() : set({ minimized: true })));
+    const maxButton = maximize && captionButton("caption-maximize", glyphs.maximize,
+      setsunaTexts.maximize,
       () => set({ minimized: false, maximized: !state.maximized || state.minimized }));
     if (minButton) buttons.insertBefore(minButton, close);
     if (maxButton) buttons.insertBefore(maxButton, close);
@@ -142,11 +143,11 @@ const setsunaFrames = (() => {
       element.classList.toggle("maximized", maximized);
       if (minButton) {
         minButton.textContent = state.minimized ? glyphs.restore : glyphs.minimize;
-        minButton.setAttribute("aria-label", state.minimized ? "元に戻す" : "最小化");
+        minButton.setAttribute("aria-label", state.minimized ? setsunaTexts.restore : setsunaTexts.minimize);
       }
       if (maxButton) {
         maxButton.textContent = maximized ? glyphs.restore : glyphs.maximize;
-        maxButton.setAttribute("aria-label", maximized ? "元に戻す" : "最大化");
+        maxButton.setAttribute("aria-label", maximized ? setsunaTexts.restore : setsunaTexts.maximize);
       }
       arrangeMinimized();
       changed(state);

@@ -18,9 +18,9 @@
 
   function endedActions() {
     return [
-      ["again", "もう一度はじめる", () => location.reload()],
-      ["export", "Data.iniを書き出す", exportDataIni],
-      ["import", "Data.iniを読み込む", importDataIni],
+      ["again", setsunaTexts.again, () => location.reload()],
+      ["export", setsunaTexts.export, exportDataIni],
+      ["import", setsunaTexts.import, importDataIni],
     ];
   }
 
@@ -85,10 +85,10 @@
       FS.writeFile(storedDataIni + ".new", bytes);
       FS.rename(storedDataIni + ".new", storedDataIni);
       if (await syncStorage() !== SYNC.kept) {
-        notice("Data.iniを保存できませんでした。", endedActions());
+        notice(setsunaTexts.importNotKept, endedActions());
         return;
       }
-      notice("Data.iniを読み込みました。もう一度はじめると、その記録で遊べます。", endedActions());
+      notice(setsunaTexts.imported, endedActions());
     });
     document.body.append(input);
     input.click();
@@ -228,9 +228,11 @@
     return a instanceof Uint8Array && a.length === b.length && a.every((byte, i) => byte === b[i]);
   }
 
-  // The six pictures from the page's own folder; a picture the server lacks stays missing. Of a
-  // picture larger than the game reads (largest bytes), one byte more is kept and the rest not
-  // fetched: the game then refuses it as too large.
+  // The six pictures from the page's own folder, laid in the module's folder as the server
+  // answered, for the game to tell what each shows as by the rule of every front end: nothing
+  // where the server has no such file, a file that cannot be opened where it failed to send one
+  // (or could not be reached), else the bytes. Of a picture larger than the game reads (largest
+  // bytes), one byte more is kept and the rest not fetched: the game then refuses it as too large.
   async function fetchPictures(FS, folder, names, largest) {
     await Promise.all(names.map(async (name) => {
       try {
@@ -240,13 +242,20 @@
         const load = new AbortController();
         const response = await fetch(name, { cache: "no-cache", signal: load.signal,
           headers: { Range: `bytes=0-${largest}` } });
-        if (!response.ok) return;
+        if (response.status === 404 || response.status === 410) return;
+        if (!response.ok) return unopenable(FS, folder + name);
         FS.writeFile(folder + name, await firstBytes(response, largest + 1));
         load.abort();
       } catch (_) {
-        // Unreachable: the picture stays missing, and the game says so.
+        unopenable(FS, folder + name);
       }
     }));
+  }
+
+  // As a file on a disk that its reader may not open.
+  function unopenable(FS, path) {
+    FS.writeFile(path, new Uint8Array(0));
+    FS.chmod(path, 0);
   }
 
   async function firstBytes(response, count) {
@@ -296,7 +305,7 @@
     const free = await navigator.locks.request(lockName, { ifAvailable: true },
       (lock) => (lock ? play() : false));
     if (free === false) {
-      notice("この刹那野の夕映えは、別のタブで遊ばれています。そちらのタブを閉じると、ここで始まります。", []);
+      notice(setsunaTexts.anotherTab, []);
       await navigator.locks.request(lockName, play);
     }
   }

@@ -6,6 +6,7 @@
 "use strict";
 
 const setsunaPage = (() => {
+  document.documentElement.style.fontFamily = setsunaFaces;
   const desktop = () => document.getElementById("desktop");
   const windows = new Map(); // handle -> {element, client, form, modal, controls}
   let nextHandle = 1;
@@ -19,8 +20,7 @@ const setsunaPage = (() => {
   let waiting = null; // resolves the module's wait
   let current = { kind: 0, arg: 0, box: 0, time: 0 };
   const EVENT = {
-    timeout: 0, start: 1, strike: 2, command: 3, close: 4, hidden: 5, answer: 6,
-    windowClosed: 7,
+    timeout: 0, button: 1, command: 2, close: 3, hidden: 4, answer: 5, windowClosed: 6,
   };
 
   function post(kind, arg = 0, box = 0, time = performance.now()) {
@@ -91,7 +91,7 @@ const setsunaPage = (() => {
     close.dataset.name = "caption-close";
     close.textContent = "×";
     close.tabIndex = -1;
-    close.setAttribute("aria-label", "閉じる");
+    close.setAttribute("aria-label", setsunaTexts.close);
     close.disabled = !closeEnabled;
     close.addEventListener("click", onClose);
     buttons.append(close);
@@ -287,8 +287,8 @@ const setsunaPage = (() => {
   const KIND = { label: 0, button: 1, picture: 2, line: 3 };
   const ALIGN = ["left", "center", "right"];
 
-  function addControl(handle, name, kind, left, top, width, height, text, fontPx, bold, align,
-                      colour, sunken, hidden, takesClicks) {
+  function addControl(handle, name, kind, left, top, width, height, text, fontPx, lineBoxPx, bold,
+                      align, colour, sunken, takesClicks) {
     const record = windows.get(handle);
     let element;
     if (kind === KIND.button) {
@@ -311,6 +311,7 @@ const setsunaPage = (() => {
       element.className = "label";
       element.textContent = text;
       element.style.textAlign = ALIGN[align];
+      element.style.lineHeight = lineBoxPx + "px";
     }
     element.dataset.name = name;
     element.style.left = left + "px";
@@ -321,7 +322,6 @@ const setsunaPage = (() => {
     if (bold) element.style.fontWeight = "bold";
     if (kind === KIND.line) element.style.background = colour || "currentColor";
     else if (colour) element.style.color = colour;
-    if (hidden) element.hidden = true;
     if (!takesClicks) element.style.pointerEvents = "none";
     record.client.append(element);
     record.controls.set(name, element);
@@ -372,29 +372,28 @@ const setsunaPage = (() => {
     settleFocus();
   }
 
-  // The strike counts when the button goes down, by any device: a pointer (mouse button,
-  // finger, pen) or Space / Enter without repeat while it has the keyboard.
-  function listenStrike(name) {
+  // A game button acts when its table says: on its click, or the moment it goes down, by any
+  // device: a pointer (mouse button, finger, pen) or Space / Enter without repeat while it has
+  // the keyboard. The event names the game button (which).
+  function listenButton(name, onPressDown, which) {
     const button = control(mainHandle, name);
+    const act = (time) => post(EVENT.button, which, 0, time);
+    if (!onPressDown) {
+      button.addEventListener("click", (e) => {
+        if (!button.disabled && !topModal()) act(e.timeStamp);
+      });
+      return;
+    }
     button.addEventListener("pointerdown", (e) => {
       if (e.button !== 0 || button.disabled || topModal()) return;
       e.preventDefault(); // keeps the focus where the module put it, and no text selection
-      post(EVENT.strike, 0, 0, e.timeStamp);
+      act(e.timeStamp);
     });
     button.addEventListener("keydown", (e) => {
-      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) {
-        post(EVENT.strike, 0, 0, e.timeStamp);
-      }
+      if ((e.key === " " || e.key === "Enter") && !e.repeat && !button.disabled) act(e.timeStamp);
       if (e.key === " " || e.key === "Enter") e.preventDefault();
     });
     button.addEventListener("click", (e) => e.preventDefault());
-  }
-
-  function listenStart(name) {
-    const button = control(mainHandle, name);
-    button.addEventListener("click", (e) => {
-      if (!button.disabled && !topModal()) post(EVENT.start, 0, 0, e.timeStamp);
-    });
   }
 
   // A message box: the kind's buttons from the module, the default one with the keyboard;
@@ -523,7 +522,7 @@ const setsunaPage = (() => {
   return {
     EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
     showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
-    setEnabled, setMainFocus, listenStrike, listenStart, openBox, fitViewport, trace,
+    setEnabled, setMainFocus, listenButton, openBox, fitViewport, trace,
     tracePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
     mainWindow: () => windows.get(mainHandle), windowCount: () => windows.size,
     raiseMain: () => windows.has(mainHandle) && raise(windows.get(mainHandle)),
