@@ -25,6 +25,13 @@ activate() {
     done
 }
 
+# Waits until the window $1, which the game opened and made the active one, is so: until then the
+# game's own activation may still come, and take the keyboard from a window activated meanwhile.
+await_active() {
+    timeout 120 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]; do sleep 0.1; done" ||
+        fail "the window $1 that the game opened did not become the active one within 120 s"
+}
+
 # Prints the id of a shown window with caption $1 other than the window $2 once there is one: the
 # box that follows a box of the same caption.
 another_window() {
