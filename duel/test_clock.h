@@ -12,8 +12,9 @@ namespace duel {
 // the milliseconds the test writes into a file, and the instant the running round's signal falls
 // due is written back into the file's name with ".signal" added (empty while none is awaited).
 // The test then puts its presses before or after the signal instead of racing the machine.
-// A front end uses one only when the environment's SETSUNA_TEST_CLOCK names the file; the rules
-// are those of the shipped game either way: they count ticks of whatever instants the front end
+// Only the test build of a program reads one (from the file the environment's SETSUNA_TEST_CLOCK
+// names, the system's clock without it); the shipped programs carry none of it. The rules are
+// those of the shipped game either way: they count ticks of whatever instants the front end
 // hands in, and the draw stays random.
 class TestClock {
   public:

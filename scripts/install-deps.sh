@@ -15,8 +15,9 @@ run=(
     fonts-ipafont-gothic fonts-noto-cjk
 )
 windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
-# Some node packages carry npm themselves, so a node that has it counts for npm.
-web=(emscripten nodejs "npm|nodejs" chromium firefox-esr webkit2gtk-driver)
+# Some node packages carry npm themselves, so a node that has it counts for npm; webp's cwebp
+# makes the site's pictures.
+web=(emscripten nodejs "npm|nodejs" webp chromium firefox-esr webkit2gtk-driver)
 # "a|b": the first of these names that this Debian release has; any of them counts as installed.
 # The clang runtime (sanitizers, libFuzzer) has an unversioned name only on newer releases; the
 # fuzzer's 32-bit build of the page's bitmap reader takes the 32-bit C and C++ libraries.

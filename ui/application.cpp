@@ -1,15 +1,14 @@
 #include "ui/application.h"
 
-#include "duel/test_clock.h"
 #include "stats/ini.h"
 #include "ui/form1.h"
+#include "ui/game_clock.h"
 #include "ui/look.h"
 #include "ui/single_copy.h"
 #include "ui/system_end.h"
 
 #include <QFile>
-#include <cstdlib>
-#include <memory>
+#include <cstddef>
 #include <unistd.h>
 
 namespace ui {
@@ -31,16 +30,6 @@ std::string programPath() {
         }
         path.resize(path.size() * 2);
     }
-}
-
-// The system's steady clock, or the still clock of a test that SETSUNA_TEST_CLOCK names
-// (duel/test_clock.h): this program's tests only need it to stand before the signal.
-SteadyNow gameClock() {
-    const char* file = std::getenv("SETSUNA_TEST_CLOCK");
-    if (file == nullptr || *file == '\0') {
-        return steadyNow();
-    }
-    return [clock = std::make_shared<duel::TestClock>(file)] { return clock->now(); };
 }
 
 } // namespace

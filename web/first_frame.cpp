@@ -77,7 +77,8 @@ std::string frame(const std::string& assets) {
     const web::WindowCall window = web::windowCall(forms::form1);
     std::vector<std::string> menu;
     for (const web::MenuCall& entry : web::menuCalls()) {
-        menu.push_back(array(entry.parent, entry.name, entry.caption, entry.command));
+        menu.push_back(
+            array(entry.parent, entry.name, entry.caption, entry.submenu ? 1 : 0, entry.command));
     }
     std::vector<std::string> controls;
     std::string_view pictureArea;
@@ -97,7 +98,7 @@ std::string frame(const std::string& assets) {
     return "// Written by the build (web/first_frame.cpp) from the window tables.\n"
            "setsunaPage.drawFirstFrame({\nwindow: " +
            array(std::string_view(window.name), std::string_view(window.caption), window.width,
-                 window.height, window.flags, window.left, window.top,
+                 window.height, std::string_view(window.traits), window.left, window.top,
                  std::string_view(window.okButton)) +
            ",\nmenu: " + array(menu) + ",\ncontrols: " + array(controls) +
            ",\ntexts: " + array(recorder.texts) + ",\nenabled: " + array(recorder.enabled) +

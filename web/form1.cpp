@@ -60,7 +60,7 @@ void Form1::build() {
 
 void Form1::buildMenu() {
     for (const MenuCall& entry : menuCalls()) {
-        page::addMenuEntry(entry.parent, entry.name, entry.caption, entry.command);
+        page::addMenuEntry(entry);
     }
 }
 

@@ -19,20 +19,20 @@ EM_JS(int, js_event_arg, (), { return setsunaPage.event().arg; });
 EM_JS(int, js_event_box, (), { return setsunaPage.event().box; });
 EM_JS(double, js_event_time, (), { return setsunaPage.event().time; });
 EM_JS(int, js_open_window,
-      (const char* name, const char* caption, int width, int height, int flags, int left, int top,
-       const char* okButton),
+      (const char* name, const char* caption, int width, int height, const char* traits, int left,
+       int top, const char* okButton),
       {
           return setsunaPage.openWindow(UTF8ToString(name), UTF8ToString(caption), width, height,
-                                        flags, left, top, UTF8ToString(okButton));
+                                        UTF8ToString(traits), left, top, UTF8ToString(okButton));
       });
 EM_JS(void, js_add_control,
-      (int window, const char* name, int kind, int left, int top, int width, int height,
-       const char* text, int fontPx, int lineBoxPx, int bold, int align, const char* colour,
-       int sunken, int takesClicks),
+      (int window, const char* name, const char* kind, int left, int top, int width, int height,
+       const char* text, int fontPx, int lineBoxPx, int bold, const char* align,
+       const char* colour, int sunken, int takesClicks),
       {
-          setsunaPage.addControl(window, UTF8ToString(name), kind, left, top, width, height,
-                                 UTF8ToString(text), fontPx, lineBoxPx, bold, align,
-                                 UTF8ToString(colour), sunken, takesClicks);
+          setsunaPage.addControl(window, UTF8ToString(name), UTF8ToString(kind), left, top, width,
+                                 height, UTF8ToString(text), fontPx, lineBoxPx, bold,
+                                 UTF8ToString(align), UTF8ToString(colour), sunken, takesClicks);
       });
 EM_JS(void, js_show_window, (int window), { setsunaPage.showWindow(window); });
 EM_JS(void, js_close_window, (int window), { setsunaPage.closeHandle(window); });
@@ -61,9 +61,9 @@ EM_JS(void, js_listen_button, (const char* control, int onPressDown, int button)
     setsunaPage.listenButton(UTF8ToString(control), onPressDown, button);
 });
 EM_JS(void, js_add_menu_entry,
-      (const char* parent, const char* name, const char* caption, int command), {
+      (const char* parent, const char* name, const char* caption, int submenu, int command), {
           setsunaPage.addMenuEntry(UTF8ToString(parent), UTF8ToString(name),
-                                   UTF8ToString(caption), command);
+                                   UTF8ToString(caption), submenu, command);
       });
 EM_JS(void, js_fit_viewport, (), { setsunaPage.fitViewport(); });
 EM_JS(int, js_open_box,
@@ -80,6 +80,13 @@ EM_JS(void, js_show_ended, (const char* message), {
 });
 EM_ASYNC_JS(void, js_halt, (), { await new Promise(() => {}); });
 EM_JS(void, js_attach, (), { setsunaPage.attach(FS, Module); });
+// Each parameter's name is the name the page gives the event or the result.
+EM_JS(void, js_name_events,
+      (int timeout, int button, int command, int close, int hidden, int answer, int windowClosed),
+      { setsunaPage.nameEvents({ timeout, button, command, close, hidden, answer, windowClosed }); });
+EM_JS(void, js_name_sync_results, (int kept, int full, int failed), {
+    setsunaPage.nameSyncResults({ kept, full, failed });
+});
 EM_ASYNC_JS(int, js_mount_storage, (const char* folder), {
     return await setsunaPage.mountStorage(FS, MEMFS, UTF8ToString(folder));
 });
@@ -132,14 +139,15 @@ Event nextEvent(int timeoutMs) {
 int openWindow(const forms::Form& form) {
     const WindowCall call = windowCall(form);
     return js_open_window(call.name.c_str(), call.caption.c_str(), call.width, call.height,
-                          call.flags, call.left, call.top, call.okButton.c_str());
+                          call.traits.c_str(), call.left, call.top, call.okButton.c_str());
 }
 
 void addControl(int window, const forms::Control& control) {
     const ControlCall call = controlCall(control);
-    js_add_control(window, call.name.c_str(), call.kind, call.left, call.top, call.width,
-                   call.height, call.text.c_str(), call.fontPixels, call.lineBoxPixels, call.bold,
-                   call.align, call.colour.c_str(), call.sunken, call.takesClicks);
+    js_add_control(window, call.name.c_str(), text(call.kind).c_str(), call.left, call.top,
+                   call.width, call.height, call.text.c_str(), call.fontPixels, call.lineBoxPixels,
+                   call.bold, text(call.align).c_str(), call.colour.c_str(), call.sunken,
+                   call.takesClicks);
 }
 
 void showWindow(int window) {
@@ -183,9 +191,9 @@ void listenButton(std::string_view control, forms::Acts acts, forms::GameButton 
                      static_cast<int>(button));
 }
 
-void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
-                  int command) {
-    js_add_menu_entry(text(parent).c_str(), text(name).c_str(), text(caption).c_str(), command);
+void addMenuEntry(const MenuCall& entry) {
+    js_add_menu_entry(text(entry.parent).c_str(), text(entry.name).c_str(),
+                      text(entry.caption).c_str(), entry.submenu, entry.command);
 }
 
 void fitViewport() {
@@ -215,6 +223,12 @@ void halt() {
 }
 
 void attach() {
+    using enum EventKind;
+    js_name_events(static_cast<int>(timeout), static_cast<int>(button), static_cast<int>(command),
+                   static_cast<int>(close), static_cast<int>(hidden), static_cast<int>(answer),
+                   static_cast<int>(windowClosed));
+    js_name_sync_results(static_cast<int>(SyncResult::kept), static_cast<int>(SyncResult::full),
+                         static_cast<int>(SyncResult::failed));
     js_attach();
 }
 

@@ -49,9 +49,7 @@ void setEnabled(int window, std::string_view control, bool enabled);
 void setMainFocus(std::string_view control);
 // The game button's events, at the instant it acts as its table says.
 void listenButton(std::string_view control, forms::Acts acts, forms::GameButton button);
-// Command 0 opens the entries below it.
-void addMenuEntry(std::string_view parent, std::string_view name, std::string_view caption,
-                  int command);
+void addMenuEntry(const MenuCall& entry);
 void fitViewport();
 
 // Shows the box and gives its number; the answer comes as an event.
@@ -64,7 +62,8 @@ void showEnded(std::string_view message);
 // Nothing of the module runs any more; the page stays as it is.
 [[noreturn]] void halt();
 
-// Gives the page the module's file system, for the export and import of Data.ini.
+// Gives the page the numbers of its events and of the storage's results, by their names, and
+// the module's file system, for the export and import of Data.ini.
 void attach();
 
 // The folder is kept in the browser's storage; its stored content is in place on return. False

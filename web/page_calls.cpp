@@ -4,22 +4,57 @@
 #include "forms/main_form.h"
 
 #include <span>
+#include <utility>
 
 namespace web {
 
 namespace {
 
-int frameFlags(const forms::Form& form) {
-    int flags = 0;
-    flags |= form.frame == forms::Frame::sizable ? 1 : 0;
-    flags |= form.minimizeButton ? 2 : 0;
-    flags |= form.maximizeButton ? 4 : 0;
-    flags |= form.programIcon ? 8 : 0;
-    flags |= form.opens == forms::Opens::blocking ? 16 : 0;
-    flags |= form.placed ? 32 : 0;
-    flags |= form.okAnswersEnterAndEscape ? 64 : 0;
-    flags |= form.opens == forms::Opens::main ? 128 : 0;
-    return flags;
+// Each trait that holds, by the name site/page.js reads it by.
+std::string frameTraits(const forms::Form& form) {
+    const std::pair<bool, std::string_view> traits[] = {
+        {form.frame == forms::Frame::sizable, "sizable"},
+        {form.minimizeButton, "minimize"},
+        {form.maximizeButton, "maximize"},
+        {form.programIcon, "icon"},
+        {form.opens == forms::Opens::blocking, "modal"},
+        {form.placed, "placed"},
+        {form.okAnswersEnterAndEscape, "okEnterEscape"},
+        {form.opens == forms::Opens::main, "main"},
+    };
+    std::string named;
+    for (const auto& [holds, name] : traits) {
+        if (holds) {
+            named += (named.empty() ? "" : " ") + std::string(name);
+        }
+    }
+    return named;
+}
+
+std::string_view kindName(forms::Kind kind) {
+    switch (kind) {
+    case forms::Kind::label:
+        return "label";
+    case forms::Kind::button:
+        return "button";
+    case forms::Kind::picture:
+        return "picture";
+    case forms::Kind::line:
+        break;
+    }
+    return "line";
+}
+
+std::string_view cssAlign(forms::Align align) {
+    switch (align) {
+    case forms::Align::left:
+        return "left";
+    case forms::Align::centre:
+        return "center";
+    case forms::Align::right:
+        break;
+    }
+    return "right";
 }
 
 std::string cssColour(forms::Colour colour) {
@@ -34,7 +69,9 @@ std::string cssColour(forms::Colour colour) {
 void addMenuCalls(std::vector<MenuCall>& calls, std::string_view parent,
                   std::span<const forms::MenuEntry> entries) {
     for (const forms::MenuEntry& entry : entries) {
-        calls.push_back({parent, entry.name, entry.caption, static_cast<int>(entry.command)});
+        calls.push_back({parent, entry.name, entry.caption,
+                         entry.command == forms::Command::submenu,
+                         static_cast<int>(entry.command)});
         addMenuCalls(calls, entry.name, entry.entries);
     }
 }
@@ -46,7 +83,7 @@ WindowCall windowCall(const forms::Form& form) {
             std::string(form.caption),
             forms::pixels(form.clientWidth),
             forms::pixels(form.clientHeight),
-            frameFlags(form),
+            frameTraits(form),
             forms::pixels(form.placeLeft),
             forms::pixels(form.placeTop),
             std::string(form.okButton)};
@@ -57,7 +94,7 @@ ControlCall controlCall(const forms::Control& control) {
     const forms::Twips& place = control.place;
     const bool line = control.kind == forms::Kind::line;
     return {std::string(control.name),
-            static_cast<int>(control.kind),
+            kindName(control.kind),
             forms::pixels(place.left),
             forms::pixels(place.top),
             line ? forms::pixels(place.left + place.width) - forms::pixels(place.left)
@@ -67,7 +104,7 @@ ControlCall controlCall(const forms::Control& control) {
             forms::fontPixels(control.font),
             forms::lineBoxPixels(control.font),
             control.font.bold,
-            static_cast<int>(control.align),
+            cssAlign(control.align),
             cssColour(control.colour),
             control.border == forms::Border::sunken,
             control.takesClicks};

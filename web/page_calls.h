@@ -2,7 +2,8 @@
 
 // What the module hands the page for a window, a control and the menu, worked out from the
 // window tables: the page's drawing calls take these, and the first frame (first_frame.cpp) is
-// written from them at build time, so both draw the same window.
+// written from them at build time, so both draw the same window. What the page tells apart comes
+// by name, never by an enum's number, so reordering an enum cannot change what the page draws.
 
 #include "forms/form.h"
 #include "forms/menu.h"
@@ -19,7 +20,7 @@ struct WindowCall {
     std::string caption;
     int width;
     int height;
-    int flags; // the frame and how the window opens, as site/page.js reads them
+    std::string traits; // of the frame and how the window opens, by name: "sizable main"
     int left;
     int top;
     std::string okButton;
@@ -28,7 +29,7 @@ WindowCall windowCall(const forms::Form& form);
 
 struct ControlCall {
     std::string name;
-    int kind;
+    std::string_view kind; // "label", "button", "picture" or "line"
     int left;
     int top;
     int width;
@@ -37,8 +38,8 @@ struct ControlCall {
     int fontPixels;
     int lineBoxPixels; // a label's lines lie this far apart
     bool bold;
-    int align;
-    std::string colour; // CSS, empty for the default one
+    std::string_view align; // CSS's text-align
+    std::string colour;     // CSS, empty for the default one
     bool sunken;
     bool takesClicks;
 };
@@ -56,7 +57,8 @@ struct MenuCall {
     std::string_view parent; // empty for the menu bar
     std::string_view name;
     std::string_view caption;
-    int command; // 0 opens the entries below it
+    bool submenu; // the entry opens the entries below it
+    int command;  // what the page gives back when the entry is chosen
 };
 // The menu tree, each entry after the one it belongs to.
 std::vector<MenuCall> menuCalls();

@@ -9,22 +9,19 @@ namespace web {
 
 namespace {
 
-constexpr const char* storeFolder = "store/";
 // The starting file, which the module carries inside it.
 constexpr const char* startingDataIni = "/art/Data.ini";
 
 } // namespace
 
-void prepareProgramFolder(const std::string& folder) {
-    const std::string store = folder + storeFolder;
-    const bool read = page::mountStorage(store);
+void prepareProgramFolder(const std::string& folder, const std::string& stored) {
+    const bool read = page::mountStorage(stored);
     std::error_code error;
-    if (read && !std::filesystem::exists(store + "Data.ini", error)) {
-        std::filesystem::copy_file(startingDataIni, store + "Data.ini", error);
+    if (read && !std::filesystem::exists(stored + "Data.ini", error)) {
+        std::filesystem::copy_file(startingDataIni, stored + "Data.ini", error);
         keepStoredFiles();
     }
-    std::filesystem::create_symlink(std::string(storeFolder) + "Data.ini", folder + "Data.ini",
-                                    error);
+    std::filesystem::create_symlink(stored + "Data.ini", folder + "Data.ini", error);
     page::fetchPictures(folder);
 }
 

@@ -1,7 +1,10 @@
 #include "duel/test_clock.h"
 #include "tests/support/temp_folder.h"
 
+#include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using testing_support::TempFolder;
 
@@ -40,6 +43,27 @@ TEST(test_clock, the_test_moves_the_game_and_reads_back_the_signal_instant_the_g
     EXPECT_FALSE(test.signalDue()) << "no signal is awaited";
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"clock", "clock.signal"}))
         << "no part file left";
+}
+
+// Windows refuses to replace a file that is open for reading: a move made while the game reads
+// the clock must still reach it.
+TEST(test_clock, a_move_made_while_the_other_side_reads_the_file_still_takes) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the page's core tests run without threads, and the page reads no clock file";
+#endif
+    TempFolder folder;
+    duel::TestClock test(folder.fileSystemPath("clock"));
+    test.set(3600000ms);
+    std::promise<void> opened;
+    std::thread game([&] {
+        std::ifstream reading(folder.fileSystemPath("clock"));
+        opened.set_value();
+        std::this_thread::sleep_for(100ms);
+    });
+    opened.get_future().wait();
+    test.set(3601732ms);
+    game.join();
+    EXPECT_EQ(duel::TestClock(folder.fileSystemPath("clock")).now(), 3601732ms);
 }
 
 } // namespace

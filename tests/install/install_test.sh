@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A fresh `cmake --install` gives a game folder that starts from wherever it is put, and a
-# second install keeps the player's statistics.
+# A fresh `cmake --install` gives a game folder that starts from wherever it is put, with the
+# shipped program and no test clock, and a second install keeps the player's statistics.
 set -euo pipefail
 build_dir=$1
 game_dir=$(mktemp -d)
@@ -12,6 +12,10 @@ for file in setsuna hajime.BMP syoubu.BMP kati.BMP make.BMP tobu.BMP kimari.BMP 
     [ -e "$game_dir/$file" ] || { echo "missing after install: $file"; exit 1; }
 done
 grep -q "^Exec=\"$game_dir/setsuna\"$" "$game_dir/setsuna.desktop"
+# The shipped program alone: its test build stays in the build.
+[ ! -e "$game_dir/test-clock" ] || { echo "the install holds the test build"; exit 1; }
+python3 "$(dirname "$0")/../support/test_clock_marks.py" "$game_dir/setsuna" ||
+    { echo "the installed program carries the test clock"; exit 1; }
 
 printf '[Data]\r\nsaikouti=42\r\n' > "$game_dir/Data.ini"
 cmake --install "$build_dir" --prefix "$game_dir" >/dev/null

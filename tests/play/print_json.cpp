@@ -143,8 +143,7 @@ std::string scenarioJson(const play::Scenario& scenario) {
            ",\"setup\":{\"dataIni\":" + quoted(scenario.setup.dataIni) +
            ",\"missing\":" + names(scenario.setup.missing) +
            ",\"unreadable\":" + names(scenario.setup.unreadable) +
-           "},\"movableTimeOnly\":" + (scenario.movableTimeOnly ? "true" : "false") +
-           ",\"steps\":" + list(scenario.steps, stepJson) +
+           "},\"steps\":" + list(scenario.steps, stepJson) +
            ",\"leftOut\":" + object(scenario.leftOut) + "}";
 }
 

@@ -358,7 +358,6 @@ Scenario keyboardStartsOnStart() {
           << dataIni({{"saikouti", "17"}, {"asondakazu", "4"}, {"sikirikazu", "10"}});
     return {"the_keyboard_is_on_the_start_button_when_the_game_opens",
             {.dataIni = dataIniWith(stored)},
-            false,
             steps};
 }
 
@@ -367,7 +366,6 @@ Scenario keyboardStartsOnStart() {
 Scenario keyboardStartsOnStartWithAnUnreadablePicture() {
     return {"the_keyboard_is_on_the_start_button_when_the_idle_picture_cannot_be_read",
             {.unreadable = {"hajime.BMP"}},
-            false,
             {builtInPicture(), label("lblMode", "もおど:"), label("lblMiss", "失敗:"),
              enabled("cmdStart", true), enabled("cmdKiru", true), focus("cmdStart"), closeMain(),
              dataIniUnchanged()}};
@@ -385,7 +383,7 @@ Scenario strikeCountsOnTheWayDown() {
     steps << click("cmdStart") << waitForSignal() << mouseDown("cmdKiru")
           << boxAnsweredByKey(won, "ふう…", ok, Key::enter) << mouseUp() << label("lblIma", "3")
           << closeMain() << dataIni({{"saikouti", "3"}, {"asondakazu", "1"}});
-    return {"a_strike_counts_when_the_key_or_the_mouse_button_goes_down", {}, false, steps};
+    return {"a_strike_counts_when_the_key_or_the_mouse_button_goes_down", {}, steps};
 }
 
 Scenario modeEntries() {
@@ -396,7 +394,7 @@ Scenario modeEntries() {
           << modeChange("mnuHard", answer::cancel, "mode: normal") << menu("mnuEasy")
           << boxAnsweredByKey("モード変更の確認", modeQuestion, okCancel, Key::escape)
           << label("lblMode", "mode: normal") << closeMain();
-    return {"each_mode_entry_changes_the_mode", {}, false, steps};
+    return {"each_mode_entry_changes_the_mode", {}, steps};
 }
 
 Scenario informationEntries() {
@@ -417,7 +415,7 @@ Scenario informationEntries() {
                 menu("mnuVer"),
                 window("ﾊﾞｰｼﾞｮﾝ情報")};
     steps << press(Key::escape) << window("ﾊﾞｰｼﾞｮﾝ情報", false) << closeMain();
-    return {"the_information_entries_open_their_windows", {}, false, steps};
+    return {"the_information_entries_open_their_windows", {}, steps};
 }
 
 Scenario eraseEntry() {
@@ -440,13 +438,12 @@ Scenario eraseEntry() {
                 click("Command1", statistics),
                 closeMain(),
                 dataIni(storedValues({0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))};
-    return {"erase_asks_yes_or_no_and_yes_erases", {.dataIni = dataIniWith(stored)}, false, steps};
+    return {"erase_asks_yes_or_no_and_yes_erases", {.dataIni = dataIniWith(stored)}, steps};
 }
 
 Scenario quitEntry() {
     return {"quit_ends_the_game_at_once_and_saves_nothing",
             {},
-            false,
             {click("cmdStart"), label("lblKakegoe", shout), menu("mnuEnd"), ended(0),
              dataIniUnchanged()}};
 }
@@ -458,7 +455,6 @@ Scenario statisticsRows() {
                                               14, 13, 12, 11, 32767, 321};
     return {"every_statistics_row_shows_its_own_counter",
             {.dataIni = dataIniWith(stored)},
-            false,
             {menu("mnuData"), window(statistics),
              rowsShowing(15, 0, {20, 19, 18, 17, 16, 14, 13, 12, 11, 32767}, 321),
              label("lblHitokoto", "今日の調子はいかがですか？", statistics),
@@ -480,7 +476,7 @@ Scenario milestones() {
     }
     steps << label("lblMax", "100") << closeMain()
           << dataIni(storedValues({100, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
-    return {"every_milestone_box_shows_its_text_in_a_run_to_100", {}, true, steps};
+    return {"every_milestone_box_shows_its_text_in_a_run_to_100", {}, steps};
 }
 
 Scenario easyStop() {
@@ -496,7 +492,7 @@ Scenario easyStop() {
           << keyUp(Key::space) << label("lblIma", "0") << label("lblSyougou", "仕事人")
           << label("lblMax", "20") << closeMain()
           << dataIni({{"saikouti", "20"}, {"jyuukazu", "1"}, {"nijyuukazu", "1"}});
-    return {"easy_mode_stops_the_climb_at_20", {}, true, steps};
+    return {"easy_mode_stops_the_climb_at_20", {}, steps};
 }
 
 // The machine stalls after "勝負！" past the wake-up the window had asked for; the menu entry
@@ -504,7 +500,6 @@ Scenario easyStop() {
 Scenario lateWakeUp() {
     return {"a_wake_up_asked_for_at_or_before_now_still_wakes",
             {},
-            true,
             {click("cmdStart"), stall(2000ms), menu("mnuVer"), window("ﾊﾞｰｼﾞｮﾝ情報"),
              waitForSignal(), picture("syoubu.BMP"), click("cmdOK", "ﾊﾞｰｼﾞｮﾝ情報"),
              window("ﾊﾞｰｼﾞｮﾝ情報", false), closeMain()}};
@@ -513,7 +508,6 @@ Scenario lateWakeUp() {
 Scenario missingPicture() {
     return {"a_missing_idle_picture_is_reported_and_ends_the_game",
             {.missing = {"hajime.BMP"}},
-            false,
             {box("エラー",
                  "画像ファイルhajime.BMPが見つかりません。"
                  "画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。",
@@ -542,7 +536,7 @@ Scenario loss() {
     steps << pressAfter(9) << box(lost, "敵「おそいわぁっ！」", ok) << keyUp(Key::space)
           << picture("make.BMP") << label("lblIma", "0") << closeMain()
           << dataIni({{"saikouti", "1"}, {"asondakazu", "1"}, {"sikirikazu", "0"}});
-    return {"a_press_after_the_enemy_loses_and_a_late_one_is_too_slow", {}, false, steps};
+    return {"a_press_after_the_enemy_loses_and_a_late_one_is_too_slow", {}, steps};
 }
 
 // A press on the enemy's own tick starts a clash round with its own signal; there a press on the
@@ -559,7 +553,7 @@ Scenario clash() {
           << box(lost, "がはっ…", ok) << keyUp(Key::space) << picture("make.BMP")
           << label("lblIma", "0") << label("lblKakegoe", "") << closeMain()
           << dataIni({{"saikouti", "1"}, {"asondakazu", "1"}});
-    return {"a_press_on_the_enemy_s_tick_starts_a_clash_with_a_stricter_rule", {}, false, steps};
+    return {"a_press_on_the_enemy_s_tick_starts_a_clash_with_a_stricter_rule", {}, steps};
 }
 
 // Normal mode allows four false starts a run: the fourth ends the run, the streak with it, and
@@ -573,7 +567,7 @@ Scenario falseStartLimit() {
           << label("lblMiss", "miss: 0") << label("lblIma", "0") << label("lblMax", "1")
           << label("lblSyougou", "素浪人") << focus("cmdStart") << closeMain()
           << dataIni({{"saikouti", "1"}, {"asondakazu", "1"}, {"sikirikazu", "4"}});
-    return {"the_fourth_false_start_ends_the_run", {}, false, steps};
+    return {"the_fourth_false_start_ends_the_run", {}, steps};
 }
 
 std::string failedSaveText(const std::string& reason) {
@@ -632,7 +626,6 @@ Scenario failedSaveRetried(const SaveFailure& failure) {
           << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
     return {"a_close_that_cannot_save_for_" + failure.name + "_asks_again_and_saves_once_it_can",
             {},
-            false,
             steps,
             failure.leftOut};
 }
@@ -644,10 +637,7 @@ Scenario systemEndDuringABox() {
     steps << keyDown(Key::space) << boxLeftOpen("ふらいんぐ！", "仕切りなおし！", ok)
           << keyUp(Key::space) << systemEnd() << ended(0)
           << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
-    return {"the_system_s_end_during_a_box_saves_the_outcome_on_show",
-            {},
-            false,
-            steps};
+    return {"the_system_s_end_during_a_box_saves_the_outcome_on_show", {}, steps};
 }
 
 // A second start in the game's folder brings the running window forward and plays no game of
@@ -658,7 +648,6 @@ Scenario secondStartWhilePlaying() {
           << dataIni({{"asondakazu", "1"}, {"sikirikazu", "1"}});
     return {"a_second_start_brings_the_running_window_forward",
             {},
-            false,
             steps,
             {{driver::qtWindow, "a window the driver makes has no single-copy guard; the "
                                 "program's own start plays it"},

@@ -92,9 +92,6 @@ struct Setup {
 struct Scenario {
     std::string name{};
     Setup setup{};
-    // Only for drivers that move time themselves: a long run of wins, or a stall, which the
-    // real clock cannot give in reasonable time or at all.
-    bool movableTimeOnly = false;
     std::vector<Step> steps{};
     // The drivers that cannot play the scenario, each with the reason and where the behaviour is
     // tested instead: {driver, reason}.

@@ -57,19 +57,21 @@ start_display() {
         fail "openbox did not start within 60 s"
 }
 
+# The games' clock stands still (duel/test_clock.h): a strike comes before the signal however
+# busy the machine is. Only the program's test build, beside the program in test-clock/, reads
+# that clock; $program is the shipped program for a test that needs the system's clock.
+echo 3600000 >"$work/clock"
+export SETSUNA_TEST_CLOCK=$work/clock
+program=$build_dir/test-clock/setsuna
+
 # The game folder $1 (the usual one without) as a player has it: the program, the pictures and
 # the starting Data.ini.
 copy_game() {
     local dir=${1:-$game_dir}
     mkdir -p "$dir"
-    cp "$build_dir/setsuna" "$build_dir"/*.BMP "$dir/"
+    cp "$program" "$build_dir"/*.BMP "$dir/"
     cp "$source_dir/assets/Data.ini" "$dir/Data.ini"
 }
-
-# The games' clock stands still (duel/test_clock.h): a strike comes before the signal however
-# busy the machine is.
-echo 3600000 >"$work/clock"
-export SETSUNA_TEST_CLOCK=$work/clock
 
 # Starts the game of the folder $1 (the usual one without); its pid is in $game.
 start_game() {

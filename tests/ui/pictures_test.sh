@@ -53,9 +53,11 @@ expect_quiet_stop() {
     expect_unchanged_data_ini
 }
 
-# On the real clock: the signal comes of itself, and the test only waits for its report.
-game_with syoubu.BMP truncate -s 3G
-SETSUNA_TEST_CLOCK= start_game
+# The shipped program, on the system's clock: the signal comes of itself, and the test only waits
+# for its report. The held clock's file stays named, which the shipped program must not read: its
+# signal would never come.
+program=$build_dir/setsuna game_with syoubu.BMP truncate -s 3G
+start_game
 window=$(main_window) || fail "the game did not show its window"
 send_keys "$window" space
 expect_report "a 3 GiB syoubu.BMP" too-large

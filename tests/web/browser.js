@@ -4,6 +4,7 @@
 "use strict";
 
 const assert = require("node:assert/strict");
+const crypto = require("crypto");
 const fs = require("fs");
 const http = require("http");
 const os = require("os");
@@ -13,7 +14,7 @@ const webkit = require("./webkit.js");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
+  ".wasm": "application/wasm", ".png": "image/png", ".webp": "image/webp",
 };
 
 // How long a wait may take before it counts as a hang: what the page does in well under a second
@@ -22,22 +23,31 @@ const hangMs = 120000;
 
 // Serves the site folder as any static host would, on a port the system gives, so tests of
 // several checkouts run side by side; `hide` names files that answer 404, `fail` files that
-// answer 500, `replace` gives files
-// other contents, and `large` gives files a length in bytes (of zeros), sent only as fast as the
-// page takes them, and only the first bytes that a request's range asks for unless `ranges` is
-// false; `server.sent` counts what was sent of each. Each server is an origin, and so a storage,
-// of its own.
-function serve(siteDir, { hide = [], fail = [], replace = {}, large = {}, ranges = true } = {}) {
+// answer 500, `replace` gives files other contents, and `large` gives files a length in bytes (of
+// zeros), sent only as fast as the page takes them, and only the first bytes that a request's
+// range asks for unless `ranges` is false; `server.sent` counts what was sent of each.
+// `heldClock` holds the page's clock still (holdClock), and `early` gives scripts (their text)
+// that run before the page's own (see withEarlyScripts). Each server is an origin, and so a
+// storage, of its own.
+function serve(siteDir, {
+  hide = [], fail = [], replace = {}, large = {}, ranges = true, heldClock = false, early = [],
+} = {}) {
   const sent = {};
+  const plain = (name) => {
+    const file = path.join(siteDir, path.basename(name));
+    if (hide.includes(name)) return null;
+    return replace[name] || (fs.existsSync(file) ? fs.readFileSync(file) : null);
+  };
+  const scripts = [...(heldClock ? [`(${holdClock})();`] : []), ...early];
+  const contents = scripts.length ? withEarlyScripts(plain, scripts) : plain;
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname.slice(1)) ||
       "index.html";
-    const file = path.join(siteDir, path.basename(name));
     if (large[name]) {
       const range = ranges && /^bytes=0-(\d+)$/.exec(request.headers.range || "");
       const length = range ? Math.min(large[name], Number(range[1]) + 1) : large[name];
       response.writeHead(range ? 206 : 200, {
-        "Content-Type": "image/bmp", "Content-Length": length,
+        "Content-Type": types[path.extname(name)], "Content-Length": length,
         ...(range ? { "Content-Range": `bytes 0-${length - 1}/${large[name]}` } : {}),
       });
       sendZeros(response, length, (count) => { sent[name] = (sent[name] || 0) + count; });
@@ -48,19 +58,63 @@ function serve(siteDir, { hide = [], fail = [], replace = {}, large = {}, ranges
       response.end();
       return;
     }
-    if (hide.includes(name) || (!replace[name] && !fs.existsSync(file))) {
+    const bytes = contents(name);
+    if (!bytes) {
       response.writeHead(404);
       response.end();
       return;
     }
     response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
-    response.end(replace[name] || fs.readFileSync(file));
+    response.end(bytes);
   });
   server.sent = sent;
+  server.contents = contents;
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(0, "127.0.0.1", () => resolve(server));
   });
+}
+
+// The page's clock held still: performance.now() and the events' time stamps, the only clock the
+// game reads, stand at one instant until the test moves them (game.toTheSignal). A step then
+// comes before or after the signal as the test says, however busy the machine is. The page's
+// code is the one shipped: its rules count ticks of whatever instants it reads, and its wake-ups
+// still come from the browser's timers.
+function holdClock() {
+  let now = 3600000;
+  Object.defineProperty(performance, "now", { value: () => now, configurable: true });
+  Object.defineProperty(Event.prototype, "timeStamp", { get: () => now, configurable: true });
+  window.heldClock = { now: () => now, set: (instant) => { now = instant; } };
+}
+
+// The site as the test server sends it with scripts of the test's own: first in the page's head,
+// before any script of the page's own, which every engine runs alike (WebKit's driver runs
+// nothing of its own before the page), and the service worker's entry for the page matched to
+// it, so that the page it keeps for offline play is this one. The shipped site has no such hook.
+function withEarlyScripts(plain, scripts) {
+  const withScripts = (bytes) => {
+    const text = bytes.toString("utf8");
+    if (!text.includes("<head>")) throw new Error("index.html has no <head> to put scripts in");
+    const tags = scripts.map((script) => `<script>${script}</script>`).join("\n");
+    return Buffer.from(text.replace("<head>", `<head>\n${tags}`));
+  };
+  // The worker starts with the line `const site = {version, files: {name: {size, sha256}}};`.
+  const matchedWorker = (bytes, page) => {
+    const text = bytes.toString("utf8");
+    const end = text.indexOf(";\n");
+    const site = JSON.parse(text.slice("const site = ".length, end));
+    const sha256 = crypto.createHash("sha256").update(page).digest("hex").slice(0, 16);
+    site.files["index.html"] = { size: page.length, sha256 };
+    return Buffer.from(`const site = ${JSON.stringify(site)}` + text.slice(end));
+  };
+  return (name) => {
+    const bytes = plain(name);
+    if (!bytes) return bytes;
+    if (name === "index.html") return withScripts(bytes);
+    const page = plain("index.html");
+    if (name === "service-worker.js" && page) return matchedWorker(bytes, withScripts(page));
+    return bytes;
+  };
 }
 
 // The page's address on a server that serve started.
@@ -80,7 +134,6 @@ const driverLacks = {
   files: lacking({
     webkit: "WebKitWebDriver can neither say where a download goes nor answer a file chooser",
   }),
-  earlyScript: lacking({ webkit: "WebKitWebDriver runs no script before the page's own" }),
 };
 
 // length zero bytes, a chunk at a time, each after the page has taken the one before.
@@ -145,30 +198,12 @@ async function waitFor(page, what, fn, ...args) {
   }
 }
 
-// The page's clock held still: performance.now() and the events' time stamps, the only clock the
-// game reads, stand at one instant until the test moves them (game.toTheSignal). A step then
-// comes before or after the signal as the test says, however busy the machine is. The page's
-// code is the one shipped: its rules count ticks of whatever instants it reads, and its wake-ups
-// still come from the browser's timers.
-function holdClock(page) {
-  return page.evaluateOnNewDocument(() => {
-    let now = 3600000;
-    Object.defineProperty(performance, "now", { value: () => now, configurable: true });
-    Object.defineProperty(Event.prototype, "timeStamp", { get: () => now, configurable: true });
-    window.heldClock = { now: () => now, set: (instant) => { now = instant; } };
-  });
-}
-
-// The game's page, once it has started (see started); its clock held still with heldClock.
-async function openGame(browser, url, { viewport = { width: 800, height: 600 }, heldClock = false } = {}) {
+// The game's page, once it has started (see started).
+async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
   const page = await browser.newPage();
   page.setDefaultTimeout(hangMs);
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
-  if (heldClock) {
-    if (driverLacks.earlyScript) throw new Error(driverLacks.earlyScript);
-    await holdClock(page);
-  }
   await page.goto(url);
   await started(page);
   return page;
@@ -263,11 +298,13 @@ const game = {
     () => setsunaPage.trace.signalDue > 0),
   // On a held clock: moves it to half a tick past the instant the game says the running round's
   // signal falls due, so that the signal's first tick runs and no other.
-  async clockToTheSignal(page) {
-    const due = await waitFor(page, "the game to name the instant of a signal still to come",
-      () => setsunaPage.trace.signalDue > heldClock.now() && setsunaPage.trace.signalDue);
-    await page.evaluate((instant) => heldClock.set(instant), (await due.jsonValue()) + 27.5);
-  },
+  clockToTheSignal: (page) => waitFor(page, "the game to name the instant of a signal still to come",
+    () => {
+      const due = setsunaPage.trace.signalDue;
+      if (!(due > heldClock.now())) return false;
+      heldClock.set(due + 27.5);
+      return true;
+    }),
   // That, and the signal picture waited for. A press then comes within the enemy's time however
   // long the test takes, as a player's quick press would.
   // After a stall the signal may be due, or shown, already: the clock never goes back. On the held
@@ -322,13 +359,13 @@ module.exports.openGame = openGame;
 module.exports.started = started;
 module.exports.game = game;
 
-// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS), read or
-// replaced from the page; "" when there is none.
-const storeDatabase = "/setsuna/store";
-const storeKey = "/setsuna/store/Data.ini";
-
+// Data.ini as the page's storage keeps it (IndexedDB, the layout of emscripten's IDBFS: a
+// database named after the stored folder, which the page names, each file under its path), read
+// or replaced from the page; "" when there is none.
 function storedDataIni(page) {
-  return page.evaluate((name, key) => new Promise((resolve, reject) => {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const name = setsunaPage.folders.store.replace(/\/$/, "");
+    const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -343,11 +380,13 @@ function storedDataIni(page) {
       get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
       get.onerror = () => reject(get.error);
     };
-  }), storeDatabase, storeKey);
+  }));
 }
 
 function plantDataIni(page, text) {
-  return page.evaluate((name, key, text) => new Promise((resolve, reject) => {
+  return page.evaluate((text) => new Promise((resolve, reject) => {
+    const name = setsunaPage.folders.store.replace(/\/$/, "");
+    const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -358,7 +397,7 @@ function plantDataIni(page, text) {
       put.onsuccess = () => resolve();
       put.onerror = () => reject(put.error);
     };
-  }), storeDatabase, storeKey, text);
+  }), text);
 }
 
 module.exports.storedDataIni = storedDataIni;

@@ -12,7 +12,7 @@ const site = process.argv[2];
 let server, browser, url, sessions, counts;
 
 before(async () => {
-  server = await serve(site, { replace: lookingFile });
+  server = await serve(site, { replace: lookingFile, heldClock: true });
   url = urlOf(server);
   ({ browser } = await launch());
   sessions = new Sessions(browser, url);

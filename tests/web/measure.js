@@ -18,7 +18,7 @@ function sizes() {
   return {
     module: size(module),
     page: size(all.filter((n) => /\.(html|js|css|webmanifest)$/.test(n) && !module.includes(n))),
-    pictures: size(all.filter((n) => n.endsWith(".BMP"))),
+    pictures: size(all.filter((n) => n.endsWith(".webp"))),
     icons: size(all.filter((n) => n.endsWith(".png"))),
   };
 }

@@ -11,7 +11,7 @@ const os = require("os");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, waitFor, driverLacks,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, waitFor,
 } = require("./browser.js");
 
 const site = process.argv[2];
@@ -30,13 +30,13 @@ after(async () => {
 
 // The site on a server of its own, so that each test has an origin, and a service worker, of its
 // own; `replace` may be filled later to serve another version.
-async function origin(replace = {}) {
-  const server = await serve(site, { replace });
+async function origin(replace = {}, options = {}) {
+  const server = await serve(site, { replace, ...options });
   const stop = () => {
     server.close();
     server.closeAllConnections();
   };
-  return { url: urlOf(server), replace, stop };
+  return { url: urlOf(server), replace, stop, contents: server.contents };
 }
 
 async function skipWithoutServiceWorker(t, page) {
@@ -61,8 +61,8 @@ async function keptVersion(page) {
 const versionOf = (folder) =>
   fs.readFileSync(path.join(folder, "service-worker.js"), "utf8").match(/"version":"(\w+)"/)[1];
 
-// Every file of the kept version, byte for byte as the folder has it.
-async function assertCacheHolds(page, folder) {
+// Every file of the folder's version kept, byte for byte as the server sends it.
+async function assertCacheHolds(page, folder, contents) {
   const kept = await page.evaluate(async (name) => {
     const cache = await caches.open(name);
     const files = {};
@@ -76,7 +76,7 @@ async function assertCacheHolds(page, folder) {
     "utf8").match(/^const site = (.*);$/m)[1]).files).sort();
   assert.deepEqual(Object.keys(kept).sort(), listed);
   for (const name of listed) {
-    assert.ok(Buffer.from(kept[name]).equals(fs.readFileSync(path.join(folder, name))), name);
+    assert.ok(Buffer.from(kept[name]).equals(contents(name)), name);
   }
 }
 
@@ -120,13 +120,13 @@ test("the page is installable with its name, the title bar's colour and the draw
   }
 });
 
-test("with the server gone a reload plays a round from the kept site", { skip: driverLacks.earlyScript }, async (t) => {
-  const { url, stop } = await origin();
-  const page = await openGame(browser, url, { heldClock: true });
+test("with the server gone a reload plays a round from the kept site", async (t) => {
+  const { url, stop, contents } = await origin({}, { heldClock: true });
+  const page = await openGame(browser, url);
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
     await keptVersion(page);
-    await assertCacheHolds(page, site);
+    await assertCacheHolds(page, site, contents);
     stop();
     await page.reload();
     await started(page);
@@ -157,10 +157,10 @@ const isSecondVersion = (page) =>
   page.evaluate(() => document.body.innerHTML.includes("the second version"));
 
 test("a new version is played from the next visit on, and the statistics stay as the game stored them",
-  { skip: driverLacks.earlyScript }, async (t) => {
-  const { url, replace, stop } = await origin();
+  async (t) => {
+  const { url, replace, stop, contents } = await origin({}, { heldClock: true });
   const second = secondVersion();
-  const page = await openGame(browser, url, { heldClock: true });
+  const page = await openGame(browser, url);
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
     assert.deepEqual(await keptVersion(page), [`setsuna-${versionOf(site)}`]);
@@ -184,7 +184,7 @@ test("a new version is played from the next visit on, and the statistics stay as
     await page.reload();
     await started(page);
     assert.equal(await isSecondVersion(page), true);
-    await assertCacheHolds(page, second);
+    await assertCacheHolds(page, second, contents);
     // Each of the two starts since has counted its play; nothing else has changed.
     const counted = statistics.replace(/asondakazu=(\d+)/, (_, n) => `asondakazu=${Number(n) + 2}`);
     while (!(await storedDataIni(page)).includes(counted.match(/asondakazu=\d+/)[0])) {
@@ -200,11 +200,9 @@ test("a new version is played from the next visit on, and the statistics stay as
 });
 
 test("a server whose files are not all of one version leaves nothing kept", async (t) => {
-  const { url, stop } = await origin({ "syoubu.BMP": fs.readFileSync(path.join(site, "kati.BMP")) });
-  const page = await browser.newPage();
   // The state the page's worker ends its install in: a failed install may take its registration
   // with it, so the registration alone cannot tell a failed install from one not yet begun.
-  await page.evaluateOnNewDocument(() => {
+  const watchInstall = () => {
     const register = ServiceWorkerContainer.prototype.register;
     ServiceWorkerContainer.prototype.register = function (...args) {
       const registered = register.apply(this, args);
@@ -218,9 +216,10 @@ test("a server whose files are not all of one version leaves nothing kept", asyn
       }, (error) => { window.installEnded = `refused: ${error.message}`; });
       return registered;
     };
-  });
-  await page.goto(url);
-  await started(page);
+  };
+  const { url, stop } = await origin({ "syoubu.webp": fs.readFileSync(path.join(site, "kati.webp")) },
+    { early: [`(${watchInstall})();`] });
+  const page = await openGame(browser, url);
   try {
     if (await skipWithoutServiceWorker(t, page)) return;
     await waitFor(page, "the service worker's install to end", () => window.installEnded);

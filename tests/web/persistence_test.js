@@ -14,7 +14,7 @@ const profile = fs.mkdtempSync(path.join(os.tmpdir(), "setsuna-kept-"));
 let url, server;
 
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, { heldClock: true });
   url = urlOf(server);
 });
 
@@ -63,7 +63,7 @@ async function killed(browser) {
 test("a session's save comes back after a reload and after a browser restart",
   { skip: driverLacks.keptProfile }, async () => {
     await withBrowser({}, async (browser) => {
-      const page = await openGame(browser, url, { heldClock: true });
+      const page = await openGame(browser, url);
       assert.deepEqual(await stored(page), { played: "0", falseStarts: "0", best: "0" });
       await game.falseStart(page);
       await game.close(page);
@@ -84,7 +84,7 @@ test("a session's save comes back after a reload and after a browser restart",
 
 test("a browser killed right after the save keeps it", { skip: driverLacks.keptProfile }, async () => {
   await withBrowser({}, async (browser) => {
-    const page = await openGame(browser, url, { heldClock: true });
+    const page = await openGame(browser, url);
     await game.falseStart(page);
     await game.close(page);
     await killed(browser);
@@ -100,7 +100,7 @@ test("a page hidden during a round saves, stops the round and offers a new start
   skip: driverLacks.hiding,
 }, async () => {
   await withBrowser({ throttleHidden: true }, async (browser) => {
-    const page = await openGame(browser, url, { heldClock: true });
+    const page = await openGame(browser, url);
     await page.keyboard.press("Enter"); // the round runs
     await game.roundStarted(page);
     const other = await browser.newPage();

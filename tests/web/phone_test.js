@@ -4,17 +4,16 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, game, driverLacks } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game } = require("./browser.js");
 
 const site = process.argv[2];
 let server, browser, page;
 
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, { heldClock: true });
   ({ browser } = await launch());
   page = await openGame(browser, urlOf(server), {
     viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
-    heldClock: !driverLacks.earlyScript,
   });
 });
 
@@ -44,7 +43,7 @@ test("the main window fills the phone's width with its proportions kept", async 
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-phone.png` });
 });
 
-test("a round is won by touch alone", { skip: driverLacks.earlyScript }, async () => {
+test("a round is won by touch alone", async () => {
   await tap("cmdStart");
   await game.waitText(page, "lblKakegoe", "いざ､勝負!");
   await game.toTheSignal(page);

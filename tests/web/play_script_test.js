@@ -57,13 +57,15 @@ async function until(lack) {
 }
 
 // A page of its own origin with the scenario's game folder: pictures held back or spoiled by the
-// server, a Data.ini planted in the storage before the game that plays.
+// server (each under the site's name for it, "hajime.webp" for the game's "hajime.BMP"), a
+// Data.ini planted in the storage before the game that plays.
 async function openScenario(scenario) {
-  const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [f, notAPicture]));
-  const server = await serve(site, { hide: scenario.setup.missing, replace });
+  const onSite = (file) => file.replace(/\.BMP$/, ".webp");
+  const replace = Object.fromEntries(scenario.setup.unreadable.map((f) => [onSite(f), notAPicture]));
+  const server = await serve(site, { hide: scenario.setup.missing.map(onSite), replace, heldClock: true });
   servers.push(server);
   const url = urlOf(server);
-  const page = await openGame(browser, url, { heldClock: true });
+  const page = await openGame(browser, url);
   if (!scenario.setup.dataIni) return { page, before: startingDataIni };
   await game.click(page, "caption-close");
   await waitFor(page, "the page's note that the game has ended",
@@ -271,8 +273,7 @@ function described(step) {
 
 scenarios.forEach((scenario) => {
   const hides = scenario.steps.some((step) => step.act === "systemEnd");
-  const skip = driverLacks.earlyScript || scenario.leftOut.web || (hides && driverLacks.hiding) ||
-    false;
+  const skip = scenario.leftOut.web || (hides && driverLacks.hiding) || false;
   test(scenario.name, { skip, timeout: 10 * hangMs }, async () => {
     const { page, before } = await openScenario(scenario);
     const player = new Player(page, before);

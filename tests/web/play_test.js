@@ -5,7 +5,7 @@
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, game, storedDataIni, waitFor, driverLacks,
+  serve, urlOf, launch, openGame, game, storedDataIni, waitFor,
 } = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
@@ -13,9 +13,9 @@ const site = process.argv[2];
 let server, browser, page;
 
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, { heldClock: true });
   ({ browser } = await launch());
-  page = await openGame(browser, urlOf(server), { heldClock: !driverLacks.earlyScript });
+  page = await openGame(browser, urlOf(server));
 });
 
 after(async () => {
@@ -41,7 +41,7 @@ test("the main window shows its caption, buttons, menu and the start-up's texts"
   await page.screenshot({ path: `${process.env.SHOTS || "."}/web-main.png` });
 });
 
-test("a round is won by the mouse going down on the signal", { skip: driverLacks.earlyScript }, async () => {
+test("a round is won by the mouse going down on the signal", async () => {
   await game.click(page, "cmdStart");
   await game.waitText(page, "lblKakegoe", "いざ､勝負!");
   assert.equal(await game.focused(page), "cmdKiru");
@@ -60,7 +60,6 @@ test("a round is won by the mouse going down on the signal", { skip: driverLacks
 });
 
 test("a round is won by Space going down, the keyboard following the button that can act",
-  { skip: driverLacks.earlyScript },
   async () => {
     await page.keyboard.press(" ");
     await game.toTheSignal(page);
@@ -72,7 +71,7 @@ test("a round is won by Space going down, the keyboard following the button that
     await game.waitText(page, "lblIma", "2");
   });
 
-test("Enter before the signal is a false start", { skip: driverLacks.earlyScript }, async () => {
+test("Enter before the signal is a false start", async () => {
   await page.keyboard.press("Enter");
   assert.equal(await game.focused(page), "cmdKiru");
   await page.keyboard.press("Enter");

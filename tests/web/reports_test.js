@@ -1,11 +1,12 @@
 // The desktop's reports in the page: a missing or unreadable picture and a damaged stored
-// Data.ini, each leaving the stored file as it was.
+// Data.ini, each leaving the stored file as it was. The site keeps each picture as WebP
+// ("syoubu.webp"); the reports name the game's own file ("syoubu.BMP"), as the desktop does.
 "use strict";
 
 const assert = require("node:assert/strict");
 const { test, after } = require("node:test");
 const {
-  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, lacking, driverLacks,
+  serve, urlOf, launch, openGame, started, game, storedDataIni, plantDataIni, waitFor, lacking,
 } = require("./browser.js");
 const { startingDataIni } = require("./stored_file.js");
 
@@ -33,9 +34,9 @@ async function ended(page) {
 test("a missing or unreadable picture gives the missing-picture report and ends the game",
   async () => {
     const cases = [
-      { name: "hajime.BMP missing at the start", serve: { hide: ["hajime.BMP"] },
+      { name: "hajime.webp missing at the start", serve: { hide: ["hajime.webp"] },
         file: "hajime.BMP", round: false },
-      { name: "syoubu.BMP unreadable at the signal", serve: { replace: { "syoubu.BMP": notAPicture } },
+      { name: "syoubu.webp unreadable at the signal", serve: { replace: { "syoubu.webp": notAPicture } },
         file: "syoubu.BMP", round: true },
     ];
     for (const c of cases) {
@@ -62,11 +63,11 @@ test("a missing or unreadable picture gives the missing-picture report and ends 
 
 // A server that fails to send the file is no server without it: the picture is there but cannot
 // be read, as a file on a disk that its reader may not open.
-test("an unreadable hajime.BMP stops the start-up quietly, leaving the built-in picture",
+test("an unreadable hajime.webp stops the start-up quietly, leaving the built-in picture",
   async () => {
     const cases = [
-      { name: "no picture", serve: { replace: { "hajime.BMP": notAPicture } } },
-      { name: "the server failing to send it", serve: { fail: ["hajime.BMP"] } },
+      { name: "no picture", serve: { replace: { "hajime.webp": notAPicture } } },
+      { name: "the server failing to send it", serve: { fail: ["hajime.webp"] } },
     ];
     for (const c of cases) {
       const { browser } = await launch();
@@ -81,7 +82,7 @@ test("an unreadable hajime.BMP stops the start-up quietly, leaving the built-in 
     }
   });
 
-// A 3 GiB syoubu.BMP is refused as the desktop refuses it, at the signal, with the page having
+// A 3 GiB syoubu.webp is refused as the desktop refuses it, at the signal, with the page having
 // taken hardly more of it than the game's limit of 64 MiB, from a host that sends the range the
 // page asks for and from one that sends the whole file.
 test("a picture far larger than any real one is refused without fetching it whole", async () => {
@@ -93,7 +94,7 @@ test("a picture far larger than any real one is refused without fetching it whol
   for (const host of hosts.filter((h) => !h.skip)) {
     const { browser } = await launch();
     try {
-      const server = await serve(site, { large: { "syoubu.BMP": 3 * 2 ** 30 }, ranges: host.ranges });
+      const server = await serve(site, { large: { "syoubu.webp": 3 * 2 ** 30 }, ranges: host.ranges });
       servers.push(server);
       const page = await openGame(browser, urlOf(server));
       await page.keyboard.press("Enter");
@@ -101,8 +102,8 @@ test("a picture far larger than any real one is refused without fetching it whol
       assert.deepEqual([box.title, box.text, box.buttons],
         ["エラー", missingReport("syoubu.BMP"), ["OK"]], host.name);
       await page.screenshot({ path: `${process.env.SHOTS || "."}/web-too-large-picture.png` });
-      const sentMiB = server.sent["syoubu.BMP"] / 2 ** 20;
-      console.log(`of a 3 GiB syoubu.BMP ${host.name} sent ${sentMiB.toFixed(0)} MiB`);
+      const sentMiB = server.sent["syoubu.webp"] / 2 ** 20;
+      console.log(`of a 3 GiB syoubu.webp ${host.name} sent ${sentMiB.toFixed(0)} MiB`);
       assert.ok(sentMiB < 128, `${host.name}: the page took ${sentMiB} MiB of it`);
       await game.answer(page, "Enter");
       await ended(page);
@@ -135,11 +136,11 @@ test("a damaged stored Data.ini gives the Data.ini report and stays as it was", 
 });
 
 test("a picture that fails at the signal is reported over a box the menu opened",
-  { skip: driverLacks.earlyScript }, async () => {
+  async () => {
   const { browser } = await launch();
   try {
     const page = await openGame(browser,
-      await gameServed({ replace: { "syoubu.BMP": notAPicture } }), { heldClock: true });
+      await gameServed({ replace: { "syoubu.webp": notAPicture }, heldClock: true }));
     await page.keyboard.press("Enter"); // the round runs
     await game.roundStarted(page);
     await game.menu(page, "h", "e"); // the mode change asks OK or Cancel

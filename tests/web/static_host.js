@@ -12,10 +12,10 @@ const zlib = require("zlib");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".png": "image/png", ".BMP": "image/bmp",
+  ".wasm": "application/wasm", ".png": "image/png", ".webp": "image/webp",
   ".webmanifest": "application/manifest+json",
 };
-const compressedAlready = [".png"];
+const compressedAlready = [".png", ".webp"];
 
 // The encoding a host picks: the best one the browser takes that lies beside the file, else gzip
 // on the fly, as hosts do for files that come without one.

@@ -6,7 +6,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, game, storedDataIni, driverLacks } = require("./browser.js");
+const { serve, urlOf, launch, game, storedDataIni } = require("./browser.js");
 const { lookingFile, dataIniWith, storedBy, failStorage, Sessions } = require("./stored_file.js");
 
 const site = process.argv[2];
@@ -15,7 +15,9 @@ let server, browser, url, sessions;
 const slowStorage = { timeout: 60000 };
 
 before(async () => {
-  server = await serve(site, { replace: lookingFile });
+  // A page opened at #unreadable-storage finds its storage failing from its first script on.
+  server = await serve(site, { replace: lookingFile,
+    early: [`if (location.hash === "#unreadable-storage") (${failStorage})("silent");`] });
   url = urlOf(server);
   ({ browser } = await launch());
   sessions = new Sessions(browser, url);
@@ -67,12 +69,12 @@ test("a storage cleared during a game is made anew by the next play's write", as
   await game.falseStart(page);
   sessions.counts.falseStarts += 1;
   await sessions.stored(page, "the false start before the clearing");
-  await page.evaluate((name) => new Promise((resolve, reject) => {
-    const deletion = indexedDB.deleteDatabase(name);
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    const deletion = indexedDB.deleteDatabase(setsunaPage.folders.store.replace(/\/$/, ""));
     deletion.onsuccess = () => resolve();
     deletion.onerror = () => reject(deletion.error);
     setTimeout(() => reject(new Error("the clearing still waits for the game's storage")), 20000);
-  }), "/setsuna/store");
+  }));
   assert.equal(await storedDataIni(page), "", "the clearing took the file");
   await game.falseStart(page);
   sessions.counts.falseStarts += 1;
@@ -83,11 +85,10 @@ test("a storage cleared during a game is made anew by the next play's write", as
 });
 
 test("a storage that cannot be read at the start gets the Data.ini report and keeps its file",
-  { skip: driverLacks.earlyScript }, async () => {
+  async () => {
     const kept = await storedBy(browser, url);
     const page = await browser.newPage();
-    await page.evaluateOnNewDocument(failStorage, "silent");
-    await page.goto(url);
+    await page.goto(`${url}#unreadable-storage`);
     await page.waitForSelector(".messagebox", slowStorage);
     const box = await game.box(page);
     assert.deepEqual([box.title, box.text], ["エラー",

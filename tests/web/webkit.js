@@ -94,11 +94,12 @@ function script(fn, args) {
 }
 
 class Session {
-  constructor(port, id) {
+  constructor(port, id, capabilities) {
     this.port = port;
     this.id = id;
+    this.capabilities = capabilities;
     this.current = null; // the window the driver speaks to
-    this.spare = null; // a window that no page uses
+    this.home = null; // the session's first window, blank, kept so that the session never ends
   }
 
   send(method, path, body) {
@@ -124,6 +125,10 @@ class ElementHandle {
       const r = e.getBoundingClientRect();
       return { x: r.x, y: r.y, width: r.width, height: r.height };
     }, this.ref);
+  }
+
+  evaluate(fn, ...args) {
+    return this.page.evaluate(fn, this.ref, ...args);
   }
 
   async click() {
@@ -263,14 +268,9 @@ class Page {
     fs.writeFileSync(path, Buffer.from(await this.command("GET", "/screenshot"), "base64"));
   }
 
-  // The session ends with its last window, so that one is kept, blank, for the next page.
+  // The window goes, as a tab's close takes its page.
   async close() {
     this.closed = true;
-    if ((await this.command("GET", "/window/handles")).length === 1) {
-      await this.goto("about:blank");
-      this.session.spare = this.handle;
-      return;
-    }
     await this.command("DELETE", "/window");
     this.session.current = null;
   }
@@ -306,12 +306,12 @@ async function launch() {
   try {
     await within(20000, "WebKitWebDriver to answer", () =>
       request(port, "GET", "/status").then((s) => s?.ready, () => false));
-    const { sessionId } = await request(port, "POST", "/session", {
+    const { sessionId, capabilities } = await request(port, "POST", "/session", {
       capabilities: { alwaysMatch: { "webkitgtk:browserOptions": {
         binary: miniBrowser, args: ["--automation"] } } },
     });
-    const session = new Session(port, sessionId);
-    session.spare = await session.send("GET", "/window");
+    const session = new Session(port, sessionId, capabilities);
+    session.home = await session.send("GET", "/window");
     return new Browser(session, stopAll);
   } catch (error) {
     stopAll();
@@ -325,16 +325,17 @@ class Browser {
     this.stopAll = stopAll;
   }
 
+  // Each page a window of its own, opened from the blank first one: a window opened from a page
+  // of the game may load that page too, and play a session nobody asked for.
   async newPage() {
-    let handle = this.session.spare;
-    this.session.spare = null;
-    if (!handle) {
-      // A new window is opened from an open one.
-      const [open] = await this.session.send("GET", "/window/handles");
-      if (!this.session.current) await this.session.on(open);
-      ({ handle } = await this.session.send("POST", "/window/new", { type: "window" }));
-    }
+    await this.session.on(this.session.home);
+    const { handle } = await this.session.send("POST", "/window/new", { type: "window" });
     return new Page(this.session, handle);
+  }
+
+  async version() {
+    const { browserName, browserVersion } = this.session.capabilities;
+    return `${browserName}/${browserVersion}`;
   }
 
   async close() {

@@ -4,7 +4,7 @@
 
 const assert = require("node:assert/strict");
 const { test, before, after } = require("node:test");
-const { serve, urlOf, launch, openGame, game, waitFor, driverLacks } = require("./browser.js");
+const { serve, urlOf, launch, openGame, game, waitFor } = require("./browser.js");
 
 const site = process.argv[2];
 let server, browser, page;
@@ -13,9 +13,9 @@ const caption = (form) => page.$eval(`[data-form="${form}"] .caption-text`, (e) 
 const open = (form) => page.$(`[data-form="${form}"]`).then((e) => e !== null);
 
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, { heldClock: true });
   ({ browser } = await launch());
-  page = await openGame(browser, urlOf(server), { heldClock: !driverLacks.earlyScript });
+  page = await openGame(browser, urlOf(server));
 });
 
 after(async () => {
@@ -35,7 +35,7 @@ test("the statistics window shows the stored values and its OK closes it", async
   assert.equal(await open("frmData"), false);
 });
 
-test("the story blocks the main window while the round's clock goes on", { skip: driverLacks.earlyScript }, async () => {
+test("the story blocks the main window while the round's clock goes on", async () => {
   const before = await game.drawn(page);
   await page.keyboard.press("Enter"); // a round starts
   await game.roundStarted(page);

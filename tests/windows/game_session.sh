@@ -77,8 +77,11 @@ use_game_dir() {
 }
 
 # Holds the game's clock still (duel/test_clock.h) for the games started from now on: a strike
-# then comes before the signal however busy the machine is.
+# then comes before the signal however busy the machine is. Only the program's test build, which
+# lies in test-clock/ beside the program, reads that clock: it takes the place of setsuna.exe in
+# the game folder copied before.
 hold_clock() {
+    cp "$program_dir/test-clock/setsuna.exe" "$game_dir/"
     echo 3600000 >"$work/clock"
     SETSUNA_TEST_CLOCK=$(windows_path "$work/clock")
     export SETSUNA_TEST_CLOCK

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # A round played through the keyboard: "勝負！", the signal picture, a strike too late, its box and
-# picture; closing the window then saves the statistics with one more play.
+# picture; closing the window then saves the statistics with one more play. The game is the
+# shipped program on the system's clock.
 source "$(dirname "$0")/game_session.sh"
 copy_game
+# A held clock's file named for the shipped program, which reads no test clock: its signal still
+# comes of itself.
+echo 3600000 >"$work/clock"
+SETSUNA_TEST_CLOCK=$(windows_path "$work/clock")
+export SETSUNA_TEST_CLOCK
 plays_before=$(stored_plays)
 start_game
 main=$(find_window "刹那野の夕映え")

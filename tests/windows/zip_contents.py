@@ -1,5 +1,6 @@
 """The Windows zip holds exactly the game folder: setsuna.exe, the six pictures as drawn, the
-starting Data.ini and the read-me, all at its top level. The read-me opens in every Notepad (UTF-8
+starting Data.ini and the read-me, all at its top level; the program is the shipped one, with no
+test clock in it. The read-me opens in every Notepad (UTF-8
 with a byte-order mark, Windows line ends) and tells, in Japanese and in English, the Windows it
 needs, where the folder goes, how to play and where the statistics live.
 
@@ -8,6 +9,9 @@ Usage: zip_contents.py ZIP ART_DIR STARTING_DATA_INI
 import os
 import sys
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from test_clock_marks import marks_in  # noqa: E402
 
 PICTURES = ["hajime.BMP", "syoubu.BMP", "kati.BMP", "make.BMP", "tobu.BMP", "kimari.BMP"]
 
@@ -53,6 +57,8 @@ def main():
                     failures.append(f"{name} in the zip differs from {source}")
         if "setsuna.exe" in names and archive.read("setsuna.exe")[:2] != b"MZ":
             failures.append("setsuna.exe in the zip is no Windows program")
+        if "setsuna.exe" in names and marks_in(archive.read("setsuna.exe")):
+            failures.append("setsuna.exe in the zip carries the test clock")
         if "readme.txt" in names:
             failures += readme_failures(archive.read("readme.txt"))
     for failure in failures:

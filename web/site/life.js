@@ -44,6 +44,12 @@
     note.querySelector("button")?.focus();
   }
 
+  // Where the game's files lie in the module's file system, named here alone: the program folder,
+  // and in it the folder that the browser's storage keeps. The module is started with both
+  // (index.html); the tests read them here.
+  const folders = { program: "/setsuna/", store: "/setsuna/store/" };
+  const storedDataIni = folders.store + "Data.ini";
+
   // The module's file system, for the export and the import.
   const files = { FS: null, module: null };
   function attach(FS, module) {
@@ -51,7 +57,6 @@
     files.module = module;
     running = true;
   }
-  const storedDataIni = "/setsuna/store/Data.ini";
 
   function exportDataIni() {
     const bytes = files.FS.readFile(storedDataIni);
@@ -103,7 +108,11 @@
   const filesStore = "FILE_DATA";
   // Far beyond any sync seen (a few milliseconds): only a storage that never answers reaches it.
   const storeTimeLimit = 5000;
-  const SYNC = { kept: 0, full: 1, failed: 2 };
+  // The sync's results by name; the module gives their numbers as it starts.
+  const SYNC = {};
+  function nameSyncResults(numbers) {
+    Object.assign(SYNC, numbers);
+  }
 
   // The files are read into the module's memory; false when the storage could not be read.
   async function mountStorage(FS, MEMFS, folder) {
@@ -228,28 +237,74 @@
     return a instanceof Uint8Array && a.length === b.length && a.every((byte, i) => byte === b[i]);
   }
 
-  // The six pictures from the page's own folder, laid in the module's folder as the server
-  // answered, for the game to tell what each shows as by the rule of every front end: nothing
-  // where the server has no such file, a file that cannot be opened where it failed to send one
-  // (or could not be reached), else the bytes. Of a picture larger than the game reads (largest
-  // bytes), one byte more is kept and the rest not fetched: the game then refuses it as too large.
+  // The six pictures from the page's own folder, where each lies as WebP (page.sitePicture),
+  // laid in the module's folder as the server answered, for the game to tell what each shows as
+  // by the rule of every front end: nothing where the server has no such file, a file that cannot
+  // be opened where it failed to send one (or could not be reached), else the picture as the BMP
+  // the game reads where the browser decodes it, or the bytes as they came, which the game finds
+  // unreadable. Of a picture larger than the game reads (largest bytes), one byte more is kept
+  // and the rest not fetched: the game then refuses it as too large.
   async function fetchPictures(FS, folder, names, largest) {
     await Promise.all(names.map(async (name) => {
+      let bytes;
       try {
         // Only the bytes kept are asked for, since WebKit loads a body whole however little of
         // it is read; a host that sends the whole file anyway has its load aborted once they
         // have come.
         const load = new AbortController();
-        const response = await fetch(name, { cache: "no-cache", signal: load.signal,
-          headers: { Range: `bytes=0-${largest}` } });
+        const response = await fetch(page.sitePicture(name), { cache: "no-cache",
+          signal: load.signal, headers: { Range: `bytes=0-${largest}` } });
         if (response.status === 404 || response.status === 410) return;
         if (!response.ok) return unopenable(FS, folder + name);
-        FS.writeFile(folder + name, await firstBytes(response, largest + 1));
+        bytes = await firstBytes(response, largest + 1);
         load.abort();
       } catch (_) {
-        unopenable(FS, folder + name);
+        return unopenable(FS, folder + name);
       }
+      FS.writeFile(folder + name, (bytes.length <= largest && await asBitmap(bytes)) || bytes);
     }));
+  }
+
+  // The picture's pixels as a 32-bit BMP, top row first; none when the browser cannot decode it
+  // or it is larger than the game reads.
+  async function asBitmap(bytes) {
+    let picture;
+    try {
+      picture = await createImageBitmap(new Blob([bytes], { type: "image/webp" }),
+        { premultiplyAlpha: "none", colorSpaceConversion: "none" });
+    } catch (_) {
+      return null;
+    }
+    const { width, height } = picture;
+    // Larger ones the game refuses (web/bitmap.cpp); their bytes would not fit a page either.
+    if (width * height > 4096 * 4096) {
+      picture.close();
+      return null;
+    }
+    const canvas = document.createElement("canvas");
+    Object.assign(canvas, { width, height });
+    const context = canvas.getContext("2d");
+    context.drawImage(picture, 0, 0);
+    picture.close();
+    const rgba = context.getImageData(0, 0, width, height).data;
+    const headers = 54;
+    const file = new Uint8Array(headers + rgba.length);
+    const view = new DataView(file.buffer);
+    file.set([0x42, 0x4d]);
+    view.setUint32(2, file.length, true);
+    view.setUint32(10, headers, true);
+    view.setUint32(14, 40, true);
+    view.setInt32(18, width, true);
+    view.setInt32(22, -height, true);
+    view.setUint16(26, 1, true);
+    view.setUint16(28, 32, true);
+    for (let at = 0; at < rgba.length; at += 4) {
+      file[headers + at] = rgba[at + 2];
+      file[headers + at + 1] = rgba[at + 1];
+      file[headers + at + 2] = rgba[at];
+      file[headers + at + 3] = 0xff;
+    }
+    return file;
   }
 
   // As a file on a disk that its reader may not open.
@@ -322,6 +377,6 @@
     });
   }
 
-  Object.assign(page, { showEnded, notice, attach, mountStorage, syncStorage, fetchPictures,
-    holdTheGame });
+  Object.assign(page, { folders, showEnded, notice, attach, nameSyncResults, mountStorage,
+    syncStorage, fetchPictures, holdTheGame });
 })();

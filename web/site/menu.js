@@ -7,7 +7,8 @@
 
   const menu = { bar: null, open: null, entries: new Map() };
 
-  function addMenuEntry(parentName, name, caption, command) {
+  // submenu: the entry opens the entries below it; command: what choosing it posts.
+  function addMenuEntry(parentName, name, caption, submenu, command) {
     const main = page.mainWindow();
     const { span, key } = page.captionWithMnemonic(caption);
     if (!parentName) {
@@ -33,7 +34,7 @@
         else openMenu(item);
       });
       menu.bar.append(item);
-      menu.entries.set(name, { item, list, key, command: -1, parent: null, top: true });
+      menu.entries.set(name, { item, list, key, submenu: true, command, parent: null, top: true });
       return;
     }
     const parent = menu.entries.get(parentName);
@@ -44,8 +45,8 @@
     item.tabIndex = -1;
     item.append(span);
     parent.list.append(item);
-    const entry = { item, list: null, key, command, parent, top: false };
-    if (command === 0) {
+    const entry = { item, list: null, key, submenu, command, parent, top: false };
+    if (submenu) {
       item.classList.add("has-submenu");
       entry.list = document.createElement("div");
       entry.list.className = "menu-list submenu";
@@ -102,7 +103,7 @@
   }
 
   function choose(entry) {
-    if (entry.command === 0) {
+    if (entry.submenu) {
       openSubmenu(entry);
       return;
     }

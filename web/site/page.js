@@ -19,11 +19,14 @@ const setsunaPage = (() => {
   const queue = [];
   let waiting = null; // resolves the module's wait
   let current = { kind: 0, arg: 0, box: 0, time: 0 };
-  const EVENT = {
-    timeout: 0, button: 1, command: 2, close: 3, hidden: 4, answer: 5, windowClosed: 6,
-  };
+  // Each event's number, by its name: the module gives them as it starts (nameEvents).
+  const EVENT = {};
+  function nameEvents(numbers) {
+    Object.assign(EVENT, numbers);
+  }
 
   function post(kind, arg = 0, box = 0, time = performance.now()) {
+    if (!Number.isInteger(kind)) throw new Error("an event that the module has not named");
     queue.push({ kind, arg, box, time });
     if (waiting) {
       const resolve = waiting;
@@ -167,9 +170,21 @@ const setsunaPage = (() => {
     settleFocus();
   }
 
-  function openWindow(name, caption, width, height, flags, placeLeft, placeTop, okButton) {
-    const sizable = flags & 1, minimize = flags & 2, maximize = flags & 4, icon = flags & 8;
-    const modal = flags & 16, placed = flags & 32, okEnterEscape = flags & 64, main = flags & 128;
+  // A name the module handed over, which must be one the page draws by: another one means the
+  // two halves disagree, and the page stops rather than draw something else.
+  function known(name, names, what) {
+    if (!names.includes(name)) throw new Error(`${what} "${name}" is none the page draws`);
+    return name;
+  }
+
+  const TRAITS = ["sizable", "minimize", "maximize", "icon", "modal", "placed", "okEnterEscape",
+    "main"];
+
+  // traits: those of the frame and the role that hold, by name ("sizable minimize main").
+  function openWindow(name, caption, width, height, traits, placeLeft, placeTop, okButton) {
+    const holds = new Set(traits.split(" ").filter(Boolean).map((t) => known(t, TRAITS, "trait")));
+    const [sizable, minimize, maximize, icon, modal, placed, okEnterEscape, main] =
+      TRAITS.map((t) => holds.has(t));
     const handle = nextHandle++;
     const element = document.createElement("div");
     element.className = "window" + (sizable ? " sizable" : " fixed");
@@ -284,14 +299,16 @@ const setsunaPage = (() => {
     }
   }
 
-  const KIND = { label: 0, button: 1, picture: 2, line: 3 };
-  const ALIGN = ["left", "center", "right"];
+  const KINDS = ["label", "button", "picture", "line"];
+  const ALIGNS = ["left", "center", "right"];
 
+  // kind: one of KINDS; align: CSS's text-align.
   function addControl(handle, name, kind, left, top, width, height, text, fontPx, lineBoxPx, bold,
                       align, colour, sunken, takesClicks) {
     const record = windows.get(handle);
+    known(kind, KINDS, "control kind");
     let element;
-    if (kind === KIND.button) {
+    if (kind === "button") {
       element = document.createElement("button");
       element.type = "button";
       element.className = "button";
@@ -299,10 +316,10 @@ const setsunaPage = (() => {
       if (name === record.okButton && handle !== mainHandle) {
         element.addEventListener("click", () => closeHandle(handle));
       }
-    } else if (kind === KIND.picture) {
+    } else if (kind === "picture") {
       element = document.createElement("div");
       element.className = "picture" + (sunken ? " sunken" : "");
-    } else if (kind === KIND.line) {
+    } else if (kind === "line") {
       element = document.createElement("div");
       element.className = "line";
       height = Math.max(height, 1);
@@ -310,7 +327,7 @@ const setsunaPage = (() => {
       element = document.createElement("div");
       element.className = "label";
       element.textContent = text;
-      element.style.textAlign = ALIGN[align];
+      element.style.textAlign = known(align, ALIGNS, "alignment");
       element.style.lineHeight = lineBoxPx + "px";
     }
     element.dataset.name = name;
@@ -318,9 +335,9 @@ const setsunaPage = (() => {
     element.style.top = top + "px";
     element.style.width = width + "px";
     element.style.height = height + "px";
-    if (kind !== KIND.line) element.style.fontSize = fontPx + "px";
+    if (kind !== "line") element.style.fontSize = fontPx + "px";
     if (bold) element.style.fontWeight = "bold";
-    if (kind === KIND.line) element.style.background = colour || "currentColor";
+    if (kind === "line") element.style.background = colour || "currentColor";
     else if (colour) element.style.color = colour;
     if (!takesClicks) element.style.pointerEvents = "none";
     record.client.append(element);
@@ -480,6 +497,10 @@ const setsunaPage = (() => {
     pending = { file, due };
   }
 
+  // The site's copy of one of the game's pictures: lossless WebP, which is smaller than the BMP
+  // the game reads, whatever the host compresses.
+  const sitePicture = (file) => file.replace(/\.BMP$/, ".webp");
+
   // The first frame (first-frame.js, written at build time): the main window as the start-up will
   // leave it, drawn by the module's own drawing calls and the picture the start-up shows, then kept
   // as an inert copy until the module shows its window, so the game is on screen before the module
@@ -497,7 +518,7 @@ const setsunaPage = (() => {
     frame.inert = true;
     frame.style.visibility = "";
     const image = document.createElement("img");
-    image.src = picture.file;
+    image.src = sitePicture(picture.file);
     image.alt = "";
     frame.querySelector(`[data-name="${picture.control}"]`).append(image);
     record.element.replaceWith(frame);
@@ -520,10 +541,11 @@ const setsunaPage = (() => {
   }
 
   return {
-    EVENT, post, nextEvent, queued: () => queue.length, event: () => current, openWindow,
-    showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText, drawPicture, showIcon,
-    setEnabled, setMainFocus, listenButton, openBox, fitViewport, trace,
-    tracePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal, settleFocus,
+    EVENT, nameEvents, post, nextEvent, queued: () => queue.length, event: () => current,
+    openWindow, showWindow, raiseWindow, closeHandle, closeBlocking, addControl, setText,
+    drawPicture, showIcon, setEnabled, setMainFocus, listenButton, openBox, fitViewport, trace,
+    tracePicture, sitePicture, drawFirstFrame, removeAllWindows, captionWithMnemonic, topModal,
+    settleFocus,
     mainWindow: () => windows.get(mainHandle), windowCount: () => windows.size,
     raiseMain: () => windows.has(mainHandle) && raise(windows.get(mainHandle)),
   };

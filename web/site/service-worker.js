@@ -24,7 +24,8 @@ async function keep(cache, name, { size, sha256 }) {
   // Past the browser's HTTP cache, which could still hold a file of the version before; the
   // request is dropped once the file is known to be too long.
   const request = new AbortController();
-  const response = await fetch(name, { cache: "no-cache", signal: request.signal });
+  const response = await fetch(name, { cache: "no-cache", signal: request.signal,
+    headers: ranged(name) ? { Range: `bytes=0-${size}` } : {} });
   const bytes = response.ok ? await firstBytes(response, size + 1) : new Uint8Array();
   request.abort();
   if (bytes.length !== size || !(await hex(bytes)).startsWith(sha256)) {
@@ -33,6 +34,11 @@ async function keep(cache, name, { size, sha256 }) {
   const headers = { "Content-Type": response.headers.get("Content-Type") || "" };
   await cache.put(name, new Response(bytes, { headers }));
 }
+
+// The pictures are asked for no further than one byte past their size, as the page asks for them:
+// WebKit goes on loading a body that is read no further, and a host's picture may be any size.
+// The other files keep the host's compression, which a request for a range gives up.
+const ranged = (name) => name.endsWith(".webp");
 
 async function firstBytes(response, count) {
   const reader = response.body.getReader();

@@ -23,8 +23,9 @@ namespace play {
 // Plays a scenario through the real Qt main window, in this process: a window the driver makes,
 // or the program's own start (ui::playGame), with its single-copy guard, its ends on the
 // system's request and at the display's loss, its exit. The driver holds the window's steady
-// clock (the program's through duel::TestClock): waiting for the signal moves the clock there at
-// once, and then takes only the one wake-up that the window's own timer delivers.
+// clock (the program's through duel::TestClock, linked in as the program's test build links it):
+// waiting for the signal moves the clock there at once, and then takes only the one wake-up that
+// the window's own timer delivers.
 //
 // Data.ini refuses the save as a read-only file: made immutable where this runs as root, whom
 // no file mode stops. A second start runs a copy of the built program placed in the game folder

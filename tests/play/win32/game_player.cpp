@@ -124,7 +124,8 @@ std::optional<std::string> GamePlayer::play() {
 void GamePlayer::prepareFolder() {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(files_.programFolder / "setsuna.exe", folder_ / "setsuna.exe");
+    std::filesystem::copy_file(files_.programFolder / "test-clock" / "setsuna.exe",
+                               folder_ / "setsuna.exe");
     for (std::string_view picture : duel::pictureFiles) {
         std::filesystem::copy_file(files_.programFolder / picture, folder_ / picture);
     }
@@ -186,6 +187,8 @@ std::optional<std::string> GamePlayer::act(const Step& step) {
         return menu(step.control);
     case Act::waitForSignal:
         return waitForSignal();
+    case Act::stall:
+        return stall(step.duration);
     case Act::ticksPass:
         clock_.set(clock_.now() + step.duration);
         return std::nullopt;
@@ -310,12 +313,16 @@ bool GamePlayer::inMenuMode() const {
 }
 
 // The game's clock stands still until the driver moves it: to half a tick past the instant the
-// game says the round's signal falls due. A press then comes within the enemy's time however
-// long this driver or the game takes to act, as a player's quick press would.
+// game says the round's signal falls due, so the strike never lands on a tick's instant. A press
+// then comes within the enemy's time however long this driver or the game takes to act, as a
+// player's quick press would. After a stall the signal may be on show already.
 std::optional<std::string> GamePlayer::waitForSignal() {
     const auto deadline = Clock::now() + stepLimit;
     std::optional<duel::Instant> due;
     while (!(due = clock_.signalDue()) || *due <= clock_.now()) {
+        if (signalShown()) {
+            return std::nullopt;
+        }
         if (Clock::now() > deadline) {
             return "the game named no instant for a signal still to come";
         }
@@ -323,16 +330,39 @@ std::optional<std::string> GamePlayer::waitForSignal() {
     }
     clock_.set(*due + duel::tickPeriod / 2);
     while (Clock::now() < deadline) {
-        if (const auto area = pictureArea()) {
-            const Pixels shown = pixelsOnScreen(*area);
-            if (shown == pictureOf("syoubu.BMP") || shown == pictureOf("kimari.BMP")) {
-                return std::nullopt;
-            }
+        if (signalShown()) {
+            return std::nullopt;
         }
         Sleep(pollMs);
     }
     return "no signal picture within " + std::to_string(stepLimit.count()) +
            " s of moving the clock to it";
+}
+
+bool GamePlayer::signalShown() {
+    const std::optional<Pixels> shown = pictureShown();
+    return shown && (*shown == pictureOf("syoubu.BMP") || *shown == pictureOf("kimari.BMP"));
+}
+
+// The machine is busy: once the game has taken the start before it (it names the signal still to
+// come), the game's window thread stands still for the stall's length while its clock moves on as
+// far, so the game handles its next wake-up and its next input late, as after a real stall. Its
+// wake timer's thread runs on and posts its wake-ups to the stopped window, as a busy system lets
+// it. (Stopping the timer's thread as well left the round without its wake-up under Wine.)
+std::optional<std::string> GamePlayer::stall(std::chrono::milliseconds duration) {
+    const auto deadline = Clock::now() + stepLimit;
+    std::optional<duel::Instant> due;
+    while (!(due = clock_.signalDue()) || *due <= clock_.now()) {
+        if (Clock::now() > deadline) {
+            return "the game named no signal still to come, for a stall in its round";
+        }
+        Sleep(pollMs);
+    }
+    SuspendThread(game_.hThread);
+    clock_.set(clock_.now() + duration);
+    Sleep(static_cast<DWORD>(duration.count()));
+    ResumeThread(game_.hThread);
+    return std::nullopt;
 }
 
 std::optional<std::string> GamePlayer::answerOpenBox(std::int16_t answer) {
@@ -590,11 +620,11 @@ std::optional<GamePlayer::Lack> GamePlayer::boxLacks(const Step& step) {
 }
 
 std::optional<GamePlayer::Lack> GamePlayer::pictureLacks(const std::string& file) {
-    const auto area = pictureArea();
-    if (!area) {
-        return Lack{"the main window is not open"};
+    const std::optional<Pixels> found = pictureShown();
+    if (!found) {
+        return Lack{"the main window is not open, or its picture is still covered"};
     }
-    const Pixels shown = pixelsOnScreen(*area);
+    const Pixels& shown = *found;
     if (shown == pictureOf(file)) {
         return std::nullopt;
     }
@@ -656,6 +686,33 @@ std::optional<RECT> GamePlayer::pictureArea() const {
     ClientToScreen(main, &corner);
     const int side = forms::pixels(place.width);
     return RECT{corner.x, corner.y, corner.x + side, corner.y + side};
+}
+
+// The pixels the picture area shows; none while the main window is not open or another of the
+// game's windows covers the area. Such a window (the version information opens over the main
+// window) is moved beside the main window first, as a player drags it aside to look.
+std::optional<Pixels> GamePlayer::pictureShown() {
+    const auto area = pictureArea();
+    if (!area) {
+        return std::nullopt;
+    }
+    RECT main;
+    GetWindowRect(mainWindow(), &main);
+    bool covered = false;
+    for (const HWND window : windowsOf(game_.dwProcessId)) {
+        RECT place;
+        RECT overlap;
+        if (window != mainWindow() && classOf(window) != "#32768" &&
+            GetWindowRect(window, &place) && IntersectRect(&overlap, &place, &*area)) {
+            SetWindowPos(window, nullptr, main.right + 8, place.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            covered = true;
+        }
+    }
+    if (covered) {
+        return std::nullopt;
+    }
+    return pixelsOnScreen(*area);
 }
 
 // A picture file's pixels, read once; the built-in picture for an empty name.

@@ -15,7 +15,7 @@ namespace play {
 
 // Where the driver finds the built game and puts its own files.
 struct Files {
-    std::filesystem::path programFolder; // setsuna.exe and the six pictures
+    std::filesystem::path programFolder; // setsuna.exe, its test build in test-clock/, the pictures
     std::filesystem::path startingDataIni;
     std::filesystem::path builtInPicture; // the picture compiled into setsuna.exe, as a file
     std::filesystem::path workFolder;     // a game folder per scenario goes here
@@ -24,11 +24,11 @@ struct Files {
 
 // Plays a scenario against the real setsuna.exe, started in a game folder of its own, as a
 // player at the keyboard and mouse would: input through the system's queue, everything checked
-// by what the game's windows show. The game's clock is the driver's (duel::TestClock): it stands
-// still but when the driver moves it to the signal, so presses never race the machine. The
-// driver makes the save fail by holding Data.ini open, sends the session's end to the main window
-// as Windows does (WM_QUERYENDSESSION, then WM_ENDSESSION), and starts a second copy with the
-// game's window minimized.
+// by what the game's windows show. The game is the program's test build, whose clock is the
+// driver's (duel::TestClock): it stands still but when the driver moves it, so presses never race
+// the machine. The driver makes the save fail by holding Data.ini open, sends the session's end to
+// the main window as Windows does (WM_QUERYENDSESSION, then WM_ENDSESSION), and starts a second
+// copy with the game's window minimized.
 class GamePlayer {
   public:
     GamePlayer(const Scenario& scenario, const Files& files);
@@ -55,6 +55,8 @@ class GamePlayer {
     bool menusOpen(std::size_t count, std::chrono::milliseconds limit) const;
     bool inMenuMode() const;
     std::optional<std::string> waitForSignal();
+    bool signalShown();
+    std::optional<std::string> stall(std::chrono::milliseconds duration);
     std::optional<std::string> answerOpenBox(std::int16_t answer);
     std::optional<std::string> refuseSave(const std::string& refusal);
     std::optional<std::string> endBySystem();
@@ -67,6 +69,7 @@ class GamePlayer {
     std::optional<Lack> rowsLack(const Step& step);
     HWND mainWindow() const;
     std::optional<RECT> pictureArea() const;
+    std::optional<Pixels> pictureShown();
     const Pixels& pictureOf(const std::string& file);
     bool hasEnded() const;
 

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <windows.h>
 
-// Plays every scenario of the play script against the real setsuna.exe, one game folder and one
-// game each, and prints how each went. The runs of many wins and the stall are left to the
-// in-process driver: played through windows a long run takes minutes, and no program outside
-// the game can stall its thread.
+// Plays every scenario of the play script against the test build of setsuna.exe, one game folder
+// and one game each, and prints how each went. The driver holds and moves the game's clock, so
+// the long runs of wins take no real time in waiting, and a stall stops the game's threads.
 // Usage: play_driver PROGRAM_FOLDER STARTING_DATA_INI BUILT_IN_PICTURE WORK_FOLDER SCREENSHOTS
 //        [SCENARIO]
 // A scenario's name plays that one alone.
@@ -24,10 +23,6 @@ int wmain(int argc, wchar_t** argv) {
     int failed = 0;
     for (const play::Scenario& scenario : play::scenarios()) {
         if (!only.empty() && play::wide(scenario.name) != only) {
-            continue;
-        }
-        if (scenario.movableTimeOnly) {
-            std::printf("left out (a long run or a stall): %s\n", scenario.name.c_str());
             continue;
         }
         if (const auto reason = play::leftOutBy(scenario, play::driver::windows)) {
