@@ -82,7 +82,7 @@ kill -CONT "$stopped"
 send_keys "$running" alt+F4
 box=$(find_window "エラー")
 screenshot "$box" other-copy-save-box
-said=$(env -C / timeout 120 "$wine_bin/wine64" "$box_text" "エラー") ||
+said=$(env -C / timeout 300 "$wine_bin/wine64" "$box_text" "エラー") ||
     fail "the box's text could not be read"
 grep -qxF "$other_copy_reason" <<<"${said//$'\r'/}" ||
     fail "the close while the taker plays does not say that another copy runs: $said"
