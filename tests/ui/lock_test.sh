@@ -95,13 +95,6 @@ for _ in 1 2 3 4 5 6 7 8; do
     copies+=("$game")
 done
 main_window >/dev/null || fail "none of the starts at once showed a window"
-running() {
-    local copy count=0
-    for copy in "${copies[@]}"; do
-        ! alive "$copy" || count=$((count + 1))
-    done
-    echo "$count"
-}
 end=$((SECONDS + 120))
 while [ "$(running)" -gt 1 ] && [ $SECONDS -lt $end ]; do
     sleep 0.1
