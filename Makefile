@@ -54,7 +54,7 @@ test:
 ifeq ($(WINDOWS),ON)
 	$(call configure_windows,ON)
 	cmake --build $(WINDOWS_BUILD)
-	bash scripts/test-windows.sh $(WINDOWS_BUILD)
+	JOBS=$(JOBS) bash scripts/test-windows.sh $(WINDOWS_BUILD)
 endif
 ifeq ($(WEB),ON)
 	$(call configure_web,ON)

@@ -38,16 +38,28 @@ detached() {
 
 # Starts the prefix's server unless one runs, and with it Wine's background programs (services,
 # devices, desktop), which the first program of a server would otherwise start holding its files.
-# The server keeps running a minute after its last program ends, so that a test run does not
-# wait for a new server at every program, and then ends by itself.
+# Starts at once take turns: the first boots the new server, the others wait until it has, so
+# that no program starts beside a half-booted server (such a boot once hung out its limit, and its
+# program never ran). The server keeps running a minute after its last program ends, so that a
+# test run does not wait for a new server at every program, and then ends by itself.
 wine_start_server() {
-    local status=0
-    detached "$wine_bin/wineserver" -p60 || status=$?
-    case $status in
-        0) detached timeout 60 "$wine_bin/wine64" wineboot ;;
-        2) ;; # already running
-        *) return "$status" ;;
-    esac
+    (
+        flock 9
+        local status=0
+        detached "$wine_bin/wineserver" -p60 || status=$?
+        case $status in
+            0) detached timeout 600 "$wine_bin/wine64" wineboot ||
+                wine_failed "wineboot did not boot the new server of $WINEPREFIX within 600 s" ;;
+            2) ;; # already running
+            *) wine_failed "wineserver of $WINEPREFIX could not start (exit code $status)" ;;
+        esac
+    ) 9>"$WINEPREFIX.server-lock"
+}
+
+# Says why a Wine program was never started, and fails.
+wine_failed() {
+    echo "Wine: $*" >&2
+    exit 1
 }
 
 # Imports registry settings, given in .reg form (UTF-8, no header) on standard input, into the
@@ -61,7 +73,7 @@ wine_import_registry() {
         { printf 'Windows Registry Editor Version 5.00\n\n' && cat; } | sed 's/$/\r/' |
             iconv -f UTF-8 -t UTF-16LE
     } >"$settings"
-    detached timeout 60 "$wine_bin/wine64" regedit /S "$settings" || status=$?
+    detached timeout 600 "$wine_bin/wine64" regedit /S "$settings" || status=$?
     rm -f "$settings"
     return "$status"
 }
@@ -91,5 +103,5 @@ wine_remove_font_replacements() {
 # Ends every Wine process of the prefix, its server included, and waits until they are gone.
 wine_stop() {
     "$wine_bin/wineserver" -k </dev/null >/dev/null 2>&1 || true
-    timeout 30 "$wine_bin/wineserver" -w </dev/null >/dev/null 2>&1 || true
+    timeout 120 "$wine_bin/wineserver" -w </dev/null >/dev/null 2>&1 || true
 }

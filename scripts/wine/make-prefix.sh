@@ -12,7 +12,8 @@ mkdir -p "$WINEPREFIX"
 # With a display Wine would show a progress window while it sets the prefix up.
 unset DISPLAY
 detached "$wine_bin/wineserver" -p60
-detached timeout 120 "$wine_bin/wine64" wineboot --init
+detached timeout 600 "$wine_bin/wine64" wineboot --init ||
+    wine_failed "wineboot did not make the prefix $WINEPREFIX within 600 s"
 
 printf '%s\n' '[HKEY_CURRENT_USER\Software\Wine\WineDbg]' '"ShowCrashDialog"=dword:00000000' |
     wine_import_registry

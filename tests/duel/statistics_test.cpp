@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using duel::Slot;
+using testing_support::endedBy;
 using testing_support::FakeFrontEnd;
 using testing_support::FixedRandom;
 using testing_support::ProgramEnded;
@@ -530,15 +531,6 @@ struct StoredEveryPlay : StoreFixture {
         session.startClicked(t0);
         session.strikePressed(t0 + 1ms);
     }
-    template <class Call> int endedBy(Call call) {
-        try {
-            call();
-        } catch (const ProgramEnded& ended) {
-            return ended.exitCode;
-        }
-        ADD_FAILURE() << "the program did not end";
-        return -1;
-    }
 };
 
 std::vector<std::string> with(std::vector<std::string> values,
@@ -589,7 +581,7 @@ TEST(statistics, stored_every_play_an_end_without_a_save_puts_back_the_file_the_
         StoredEveryPlay f;
         f.start();
         f.falseStart();
-        EXPECT_EQ(f.endedBy([&] { c.end(f); }), c.exitCode);
+        EXPECT_EQ(endedBy([&] { c.end(f); }), c.exitCode);
         EXPECT_EQ(f.file(), dataIni(stored));
     }
 }

@@ -7,9 +7,9 @@
 
 using duel::Instant;
 using duel::Slot;
+using testing_support::endedBy;
 using testing_support::FakeFrontEnd;
 using testing_support::FixedRandom;
-using testing_support::ProgramEnded;
 
 namespace {
 
@@ -46,16 +46,6 @@ struct EndingGame {
         };
     }
     void load() { session.load(folder.folder()); }
-    // Runs a call that the system end must finish with the program's end; its exit code.
-    template <class Call> int endedBy(Call call) {
-        try {
-            call();
-        } catch (const ProgramEnded& ended) {
-            return ended.exitCode;
-        }
-        ADD_FAILURE() << "the program did not end";
-        return -1;
-    }
     // As the page does: the file holds what a close would save at every moment.
     void storeEveryPlay() {
         session.storeEveryPlay([] { return stats::SaveResult::saved; });
@@ -68,7 +58,7 @@ struct EndingGame {
 TEST(system_end, between_steps_saves_at_once_and_ends) {
     EndingGame f;
     f.load();
-    EXPECT_EQ(f.endedBy([&] { f.session.systemEnds(); }), 0);
+    EXPECT_EQ(endedBy([&] { f.session.systemEnds(); }), 0);
     EXPECT_EQ(f.stored().asondakazu, 3);
     EXPECT_EQ(f.ui.events, (Events{"picture:hajime.BMP", "end"}));
 }
@@ -82,7 +72,7 @@ TEST(system_end, while_the_false_start_box_is_open_counts_the_false_start) {
     f.endInBox = 1;
     f.random.signalTimes = {3};
     f.session.startClicked(t0);
-    EXPECT_EQ(f.endedBy([&] { f.session.strikePressed(atTick(5)); }), 0);
+    EXPECT_EQ(endedBy([&] { f.session.strikePressed(atTick(5)); }), 0);
     EXPECT_EQ(f.ui.boxTitles(), (Events{"ふらいんぐ！"}));
     EXPECT_EQ(Events(f.ui.events.end() - 3, f.ui.events.end()),
               (Events{"box:ふらいんぐ！", "closed blocking windows", "end"}));
@@ -108,7 +98,7 @@ TEST(system_end, inside_a_nested_question_finishes_the_outermost_step_first) {
     };
     f.random.signalTimes = {3};
     f.session.startClicked(t0);
-    EXPECT_EQ(f.endedBy([&] { f.session.strikePressed(atTick(30)); }), 0);
+    EXPECT_EQ(endedBy([&] { f.session.strikePressed(atTick(30)); }), 0);
     EXPECT_EQ(f.ui.boxTitles(), (Events{"勝利！", "確認"}));
     EXPECT_EQ(Events(f.ui.events.end() - 4, f.ui.events.end()),
               (Events{"box:勝利！", "box:確認", "closed blocking windows", "end"}));
@@ -145,7 +135,7 @@ TEST(system_end, stored_every_play_a_box_open_holds_what_an_end_in_it_saves) {
         EndingGame ended;
         ended.storeEveryPlay();
         ended.endInBox = 1;
-        EXPECT_EQ(ended.endedBy([&] { play(ended); }), 0);
+        EXPECT_EQ(endedBy([&] { play(ended); }), 0);
         const std::string endSaves = ended.folder.read("Data.ini");
 
         EndingGame left;
@@ -186,7 +176,7 @@ TEST(system_end, stored_every_play_a_fatal_report_open_holds_the_file_the_load_f
     f.ui.whileBoxOpen = [&] { inBox = f.folder.read("Data.ini"); };
     f.random.signalTimes = {3};
     f.session.startClicked(t0);
-    EXPECT_EQ(f.endedBy([&] { f.session.strikePressed(atTick(30)); }), 1);
+    EXPECT_EQ(endedBy([&] { f.session.strikePressed(atTick(30)); }), 1);
     EXPECT_EQ(f.ui.boxTitles(), (Events{"エラー"}));
     EXPECT_EQ(inBox, found);
 }
@@ -205,7 +195,7 @@ TEST(system_end, a_question_open_at_the_end_is_never_confirmed) {
         f.load();
         f.endInBox = 1;
         f.ui.answers = {row.clicked};
-        EXPECT_EQ(f.endedBy([&] { f.session.command(row.command); }), 0);
+        EXPECT_EQ(endedBy([&] { f.session.command(row.command); }), 0);
         EXPECT_EQ(f.ui.boxes.size(), 1u);
         EXPECT_EQ(f.ui.text(Slot::lblMode), "mode: normal");
         EXPECT_EQ(f.stored().saikouti, 9);
@@ -218,7 +208,7 @@ TEST(system_end, during_the_start_up_report_ends_at_once_with_the_reports_exit_c
     EndingGame f;
     f.folder.write("Data.ini", "[Data]\r\nsaikouti=x\r\n");
     f.endInBox = 1;
-    EXPECT_EQ(f.endedBy([&] { f.load(); }), 1);
+    EXPECT_EQ(endedBy([&] { f.load(); }), 1);
     EXPECT_EQ(f.ui.events,
               (Events{"picture:hajime.BMP", "box:エラー", "closed blocking windows", "end"}));
     EXPECT_EQ(f.folder.read("Data.ini"), "[Data]\r\nsaikouti=x\r\n");
@@ -228,7 +218,7 @@ TEST(system_end, after_the_close_box_saved_ends_without_a_second_save) {
     EndingGame f;
     f.load();
     f.session.closeRequested();
-    EXPECT_EQ(f.endedBy([&] { f.session.systemEnds(); }), 0);
+    EXPECT_EQ(endedBy([&] { f.session.systemEnds(); }), 0);
     EXPECT_EQ(f.stored().asondakazu, 3);
 }
 

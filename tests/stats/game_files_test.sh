@@ -15,9 +15,16 @@ starting_data_ini=$source_dir/assets/Data.ini
 # Pictures of the boxes, for people to look at.
 shots=$build_dir/tests/stats/screenshots
 
+# A picture of the display at a failure, kept beside the others.
 fail() {
-    echo "FAILED: $*" >&2
-    [ -z "${work:-}" ] || [ -z "${DISPLAY:-}" ] || import -window root "$work/failure.png" 2>/dev/null || true
+    {
+        echo "FAILED: $*"
+        [ -z "${DISPLAY:-}" ] || [ -z "$part" ] || display_state
+    } >&2
+    if [ -n "${DISPLAY:-}" ] && [ -n "$part" ]; then
+        mkdir -p "$shots"
+        import -window root "$shots/$part-failure.png" 2>/dev/null || true
+    fi
     exit 1
 }
 

@@ -26,6 +26,16 @@ struct ProgramEnded {
     int exitCode;
 };
 
+// Runs a call that must end the program; the exit code it ended with, or -1 when it did not end.
+template <class Call> int endedBy(Call call) {
+    try {
+        call();
+    } catch (const ProgramEnded& ended) {
+        return ended.exitCode;
+    }
+    return -1;
+}
+
 // A recording window: keeps the slots' texts, the pictures shown, the boxes asked, and answers
 // boxes from a script (when the script is empty: OK where the box has it, else No).
 class FakeFrontEnd : public duel::FrontEnd {

@@ -2,6 +2,16 @@
 # Sourced by the window tests of both games: keys typed into a window on an X display that a
 # window manager runs. The caller defines fail MESSAGE.
 
+# Prints what a failure left on the display: each shown window with its caption, and the active
+# one, so that a key lost or taken by the wrong window can be told from a game that did nothing.
+display_state() {
+    local window
+    echo "--- the windows on show (the active one: $(xdotool getactivewindow 2>/dev/null || echo none)):"
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "$window \"$(xdotool getwindowname "$window" 2>/dev/null)\""
+    done
+}
+
 # Makes the window $1 the active one. While the window manager moves the focus it can name no
 # active window for a moment; xdotool's --sync then gives up waiting without failing, and keys
 # typed next are lost. So the active window is read back, and the activation asked again.
@@ -13,6 +23,13 @@ activate() {
         [ $tries -gt 0 ] || fail "the window $1 could not be made the active one"
         sleep 0.1
     done
+}
+
+# Waits until the window $1, which the game opened and made the active one, is so: until then the
+# game's own activation may still come, and take the keyboard from a window activated meanwhile.
+await_active() {
+    timeout 120 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $1 ]; do sleep 0.1; done" ||
+        fail "the window $1 that the game opened did not become the active one within 120 s"
 }
 
 # Prints the id of a shown window with caption $1 other than the window $2 once there is one: the

@@ -29,8 +29,16 @@ end_processes() {
 }
 trap end_processes EXIT
 
+# A picture of the display at a failure, kept in the build tree.
 fail() {
-    echo "FAILED: $*" >&2
+    {
+        echo "FAILED: $*"
+        [ -z "$xvfb_pid" ] || display_state
+    } >&2
+    if [ -n "$xvfb_pid" ]; then
+        mkdir -p "$build_dir/tests/ui/screenshots"
+        import -window root "$build_dir/tests/ui/screenshots/$(basename "$0" .sh)-failure.png" || true
+    fi
     exit 1
 }
 
@@ -111,4 +119,11 @@ false_start() {
     sleep 0.3
     xdotool key space
     expect_window "ふらいんぐ！" "the false start box did not show"
+}
+
+# Answers the "ふらいんぐ！" on show with its OK and waits until it has gone: until then the box
+# blocks its main window, which takes no key and no close.
+answer_false_start() {
+    send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
+    gone "ふらいんぐ！"
 }

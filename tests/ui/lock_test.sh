@@ -28,7 +28,7 @@ start_game
 stopped=$game
 window=$(main_window) || fail "the game did not show its window"
 false_start "$window"
-send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
+answer_false_start
 kill -STOP "$stopped"
 copies=()
 for _ in $(seq 16); do
@@ -54,8 +54,7 @@ taken=$(timeout 120 xdotool search --all --sync --onlyvisible --pid "$taker" --n
     fail "the start that took the lock over showed no window"
 [ "$(shown "刹那野の夕映え")" -eq 2 ] || fail "$(shown "刹那野の夕映え") main windows beside the stopped copy's"
 false_start "$taken"
-send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
-sleep 0.3
+answer_false_start
 send_keys "$taken" alt+F4
 wait_for_end "$taker" 15
 [ "$(stored asondakazu)" = 1 ] && [ "$(stored sikirikazu)" = 1 ] ||
@@ -96,13 +95,6 @@ for _ in 1 2 3 4 5 6 7 8; do
     copies+=("$game")
 done
 main_window >/dev/null || fail "none of the starts at once showed a window"
-running() {
-    local copy count=0
-    for copy in "${copies[@]}"; do
-        ! alive "$copy" || count=$((count + 1))
-    done
-    echo "$count"
-}
 end=$((SECONDS + 120))
 while [ "$(running)" -gt 1 ] && [ $SECONDS -lt $end ]; do
     sleep 0.1

@@ -203,13 +203,14 @@ TEST_F(MainWindowTest, every_title_of_the_ladder_reads_one_character_a_line_in_i
     std::vector<std::pair<int, std::string_view>> titles = {{0, "素浪人"}};
     for (const progression::Rung& rung : progression::ladder)
         titles.emplace_back(rung.streak, rung.title);
-    QDir().mkpath("screenshots");
+    const QString shots = QStringLiteral(SETSUNA_SCREENSHOT_DIR);
+    QDir().mkpath(shots);
     for (const auto& [streak, text] : titles) {
         SCOPED_TRACE(std::string(text));
         form->setText(Slot::lblSyougou, std::string(text));
         expectOneCharacterPerLine(title, ui::qt(text));
         // For people to look at.
-        form->grab().save(QStringLiteral("screenshots/title-%1.png").arg(streak));
+        form->grab().save(QStringLiteral("%1/title-%2.png").arg(shots).arg(streak));
     }
 }
 

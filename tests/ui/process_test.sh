@@ -57,6 +57,7 @@ window=$(main_window) || fail "a stale lock stopped the next start"
 # runs a game of its own instead of showing the closed window again.
 send_keys "$window" alt+m d
 expect_window "いろいろデータ" "the statistics window did not open"
+await_active "$(xdotool search --onlyvisible --name '^いろいろデータ$' | head -1)"
 send_keys "$window" alt+F4
 timeout 120 bash -c "until grep -q '^asondakazu=2' '$game_dir/Data.ini'; do sleep 0.1; done" ||
     fail "the close did not save within 120 s: $(cat "$game_dir/Data.ini")"

@@ -10,8 +10,7 @@ cp "$game_dir/Data.ini" "$work/before.ini"
 start_game
 window=$(main_window) || fail "the game did not show its window"
 false_start "$window"
-send_keys "$(xdotool search --onlyvisible --name '^ふらいんぐ！$' | head -1)" Return
-sleep 0.3
+answer_false_start
 send_keys "$window" alt+m q
 wait_for_end "$game" 10
 [ "$ended_with" -eq 0 ] || fail "終了(&Q) ended the game with status $ended_with"

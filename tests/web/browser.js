@@ -206,8 +206,17 @@ async function openGame(browser, url, { viewport = { width: 800, height: 600 } }
   page.on("pageerror", (error) => console.log("page error:", error.message));
   await page.goto(url);
   await started(page);
+  if (!storeFolder) {
+    await waitFor(page, "the page's storage folder",
+      () => typeof setsunaPage !== "undefined" && !!setsunaPage.folders);
+    storeFolder = await page.evaluate(() => setsunaPage.folders.store);
+  }
   return page;
 }
+
+// The storage's folder as the game's page names it, for a page beside the game, which has no
+// game to ask.
+let storeFolder;
 
 // The main window has come up, or a box or the page's notice came instead.
 function started(page) {
@@ -363,8 +372,9 @@ module.exports.game = game;
 // database named after the stored folder, which the page names, each file under its path), read
 // or replaced from the page; "" when there is none.
 function storedDataIni(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const name = setsunaPage.folders.store.replace(/\/$/, "");
+  return page.evaluate((folder) => new Promise((resolve, reject) => {
+    const store = typeof setsunaPage === "undefined" ? folder : setsunaPage.folders.store;
+    const name = store.replace(/\/$/, "");
     const key = name + "/Data.ini";
     const open = indexedDB.open(name);
     open.onerror = () => reject(open.error);
@@ -380,7 +390,7 @@ function storedDataIni(page) {
       get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : "");
       get.onerror = () => reject(get.error);
     };
-  }));
+  }), storeFolder);
 }
 
 function plantDataIni(page, text) {

@@ -10,6 +10,7 @@ main=$(find_window "刹那野の夕映え")
 wait_for_picture "$main" hajime.BMP 120
 send_keys "$main" alt+m d
 data=$(find_window "いろいろデータ")
+await_active "$data"
 send_keys "$main" alt+F4
 gone "刹那野の夕映え"
 [ "$(stored_plays)" -eq 1 ] || fail "the close saved $(stored_plays) plays, not 1"

@@ -33,8 +33,7 @@ story=$(find_window "ストーリー")
 send_keys "$story" Escape
 still_shown "ストーリー" "Escape closed the story"
 send_keys "$story" space
-timeout 10 bash -c 'while xdotool search --onlyvisible --name "^ストーリー\$" >/dev/null; do sleep 0.1; done' ||
-    fail "the story's OK did not close it"
+gone "ストーリー"
 send_keys "$main" alt+F4
 expect_exit_code 0
 echo "Escape did nothing in the main window and left the story open"

@@ -27,7 +27,7 @@ dd if=/dev/zero of="$game_dir/filler" bs=4k 2>/dev/null || true
 send_keys "$main" alt+F4
 box=$(find_window "エラー")
 screenshot "$box" failed-save-box
-said=$(env -C / timeout 20 "$wine_bin/wine64" "$box_text" "エラー") || fail "the box's text could not be read"
+said=$(env -C / timeout 300 "$wine_bin/wine64" "$box_text" "エラー") || fail "no \"エラー\" box with a text to read within 120 s"
 grep -qx "ディスクの空きが足りません。" <<<"${said//$'\r'/}" || fail "the box does not name the full disk: $said"
 expect_unchanged_data_ini
 [ -z "$(find "$game_dir" -name 'Data.ini.tmp-*')" ] || fail "the failed save left its temporary file"

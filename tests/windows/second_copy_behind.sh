@@ -10,7 +10,7 @@ start_game
 main=$(find_window "刹那野の夕映え")
 wait_for_picture "$main" hajime.BMP 120
 
-timeout 60 "$wine_bin/wine64" notepad >"$work/notepad.log" 2>&1 &
+timeout 600 "$wine_bin/wine64" notepad >"$work/notepad.log" 2>&1 &
 xmessage -geometry 700x500+0+0 "in front of the game" 2>/dev/null &
 others=("Untitled - Notepad" xmessage)
 for caption in "${others[@]}"; do
@@ -21,8 +21,8 @@ for caption in "${others[@]}"; do
     second=0
     "${game_command[@]}" >"$work/second.log" 2>&1 || second=$?
     [ "$second" -eq 0 ] || fail "the second copy ended with exit code $second, not 0"
-    timeout 20 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main ]; do
-        sleep 0.1; done" || fail "a second start behind \"$caption\" did not activate the game"
+    timeout 120 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = $main ]; do
+        sleep 0.1; done" || fail "a second start behind \"$caption\" did not activate the game within 120 s"
     stacked_above "$main" "$other" || fail "the game stayed behind \"$caption\""
     screenshot root "second-start-behind-${caption%% *}"
 

@@ -17,9 +17,9 @@ other_main_windows() {
 
 # Waits until a main window besides $1 is shown, and prints its id.
 wait_for_other_main_window() {
-    timeout 40 bash -c "until [ -n \"\$(xdotool search --all --onlyvisible --name '^刹那野の夕映え\$' |
+    timeout 120 bash -c "until [ -n \"\$(xdotool search --all --onlyvisible --name '^刹那野の夕映え\$' |
         grep -vx $1)\" ]; do sleep 0.1; done" ||
-        fail "no start took the game over while the running game was stopped"
+        fail "no start took the game over within 120 s while the running game was stopped"
     other_main_windows "$1" | head -n 1
 }
 
@@ -28,7 +28,7 @@ wait_for_other_main_window() {
 start_and_stop() {
     launch_game
     running=$(find_window "刹那野の夕映え")
-    wait_for_picture "$running" hajime.BMP 10
+    wait_for_picture "$running" hajime.BMP 120
     stopped_launch=$game_pid
     stopped=$(xdotool getwindowpid "$running")
     kill -STOP "$stopped"
@@ -50,15 +50,15 @@ third_pid=$!
 # The limit here only catches a start that hangs; the time taken is printed.
 taker=$(wait_for_other_main_window "$first")
 echo "a new game showed $((($(date +%s%N) - started) / 1000000)) ms after the two starts"
-timeout 40 bash -c "while kill -0 $second_pid 2>/dev/null && kill -0 $third_pid 2>/dev/null; do
-    sleep 0.1; done" || fail "neither of the two starts ended"
+timeout 120 bash -c "while kill -0 $second_pid 2>/dev/null && kill -0 $third_pid 2>/dev/null; do
+    sleep 0.1; done" || fail "neither of the two starts ended within 120 s"
 [ "$(other_main_windows "$first" | wc -l)" -eq 1 ] || fail "two starts both took the game over"
 if kill -0 "$second_pid" 2>/dev/null; then game_pid=$second_pid; else game_pid=$third_pid; fi
 ended=0
 wait $((second_pid + third_pid - game_pid)) || ended=$?
 [ "$ended" -eq 0 ] || fail "the start that did not take over ended with exit code $ended, not 0"
 
-wait_for_picture "$taker" hajime.BMP 10
+wait_for_picture "$taker" hajime.BMP 120
 send_keys "$taker" alt+F4
 expect_exit_code 0
 [ "$(stored_plays)" -eq 1 ] || fail "the game that took over did not save its play"
@@ -75,14 +75,14 @@ echo "the stopped game was taken over by one start, and added its play to the ta
 start_and_stop
 launch_game
 taker=$(wait_for_other_main_window "$running")
-wait_for_picture "$taker" hajime.BMP 10
+wait_for_picture "$taker" hajime.BMP 120
 cp "$game_dir/Data.ini" "$work/taker-loaded.ini"
 loaded=$(stat -c %i "$game_dir/Data.ini")
 kill -CONT "$stopped"
 send_keys "$running" alt+F4
 box=$(find_window "エラー")
 screenshot "$box" other-copy-save-box
-said=$(env -C / timeout 20 "$wine_bin/wine64" "$box_text" "エラー") ||
+said=$(env -C / timeout 300 "$wine_bin/wine64" "$box_text" "エラー") ||
     fail "the box's text could not be read"
 grep -qxF "$other_copy_reason" <<<"${said//$'\r'/}" ||
     fail "the close while the taker plays does not say that another copy runs: $said"

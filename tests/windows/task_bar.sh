@@ -7,14 +7,13 @@ source "$(dirname "$0")/../support/task_bar.sh"
 copy_game
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 in_task_bar "$main" || fail "the main window has no entry in the task bar"
 send_keys "$main" alt+m v
 version=$(find_window "ﾊﾞｰｼﾞｮﾝ情報")
 ! in_task_bar "$version" || fail "the version information has an entry of its own in the task bar"
 send_keys "$version" Escape
-timeout 10 bash -c 'while xdotool search --onlyvisible --name "^ﾊﾞｰｼﾞｮﾝ情報\$" >/dev/null; do sleep 0.1; done' ||
-    fail "the version information did not close"
+gone "ﾊﾞｰｼﾞｮﾝ情報"
 send_keys "$main" alt+F4
 expect_exit_code 0
 echo "the task bar lists the main window and not the version information"

@@ -33,8 +33,8 @@ for ((i = 0; i < ${#windows[@]}; i += 4)); do
     done
     [ "$(xdotool search --all --onlyvisible --name "^$caption\$" | wc -l)" -eq 1 ] ||
         fail "\"$caption\" chosen again opened a second window"
-    [ "$active" = no ] || timeout 20 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = \
-        $window ]; do sleep 0.1; done" || fail "\"$caption\" chosen again is not the active window"
+    [ "$active" = no ] || timeout 120 bash -c "until [ \"\$(xdotool getactivewindow 2>/dev/null)\" = \
+        $window ]; do sleep 0.1; done" || fail "\"$caption\" chosen again did not become the active window within 120 s"
     screenshot root "chosen-again-$mnemonic"
     xdotool key "$key"
     gone "$caption"

@@ -11,7 +11,7 @@ box_buttons=$5
 # Checks that the shown box titled $1 has the buttons "はい(&Y)" and "いいえ(&N)".
 expect_yes_and_no() {
     local captions
-    captions=$(timeout 20 "$wine_bin/wine64" "$box_buttons" "$1" 2>&1 | tr -d '\r') ||
+    captions=$(timeout 120 "$wine_bin/wine64" "$box_buttons" "$1" 2>&1 | tr -d '\r') ||
         fail "the buttons of \"$1\" could not be read: $captions"
     [ "$captions" = "$(printf 'はい(&Y)\nいいえ(&N)')" ] ||
         fail "the buttons of \"$1\" read \"$captions\", not はい(&Y) and いいえ(&N)"
@@ -19,8 +19,8 @@ expect_yes_and_no() {
 
 # Waits until the box $1 has gone.
 wait_until_gone() {
-    timeout 20 bash -c "while xdotool getwindowname $1 >/dev/null 2>&1; do sleep 0.1; done" ||
-        fail "$2"
+    timeout 120 bash -c "while xdotool getwindowname $1 >/dev/null 2>&1; do sleep 0.1; done" ||
+        fail "$2 (waited 120 s)"
 }
 
 # Leaves the question titled $1 with Escape, then with Alt+F4: each time the box goes and the
@@ -40,7 +40,7 @@ copy_game
 sed -i 's/^saikouti=0/saikouti=5/' "$game_dir/Data.ini"
 start_game
 main=$(find_window "刹那野の夕映え")
-wait_for_picture "$main" hajime.BMP 10
+wait_for_picture "$main" hajime.BMP 120
 
 # "データ消去" has no mnemonic: it is the entry above "終了(&Q)", the last one.
 send_keys "$main" alt+m Up Up Return

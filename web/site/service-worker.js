@@ -66,13 +66,22 @@ self.addEventListener("activate", (event) => {
     .map((name) => caches.delete(name)))));
 });
 
-// Every page of the site is the game's one page.
 self.addEventListener("fetch", (event) => {
   if (event.request.method === "GET") event.respondWith(fromCache(event.request));
 });
 
+// The game's page is served only at its own address: any other page of the host goes to the host
+// as it would without the worker, so that a page beside the game never starts one and counts a
+// play nobody made.
+function isTheGamesPage(request) {
+  const path = new URL(request.url).pathname;
+  const scope = new URL(self.registration.scope).pathname;
+  return path === scope || path === scope + "index.html";
+}
+
 async function fromCache(request) {
   const cache = await caches.open(cacheName);
-  const kept = await cache.match(request.mode === "navigate" ? "index.html" : request);
+  const navigated = request.mode === "navigate";
+  const kept = await cache.match(navigated && isTheGamesPage(request) ? "index.html" : request);
   return kept || fetch(request);
 }

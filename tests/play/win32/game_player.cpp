@@ -64,6 +64,30 @@ DWORD processOf(HWND window) {
     return process;
 }
 
+// Starts the program from the folder given; the system's error when it started nothing. On a busy
+// machine Wine now and then refuses a start with an internal error and runs nothing, so such a
+// start is tried again a few times; a program that did start is never started twice.
+std::optional<DWORD> startProgram(const std::filesystem::path& program,
+                                  const std::filesystem::path& from, PROCESS_INFORMATION& started) {
+    std::wstring command = L"\"" + program.wstring() + L"\"";
+    DWORD error = 0;
+    for (int tries = 5; tries > 0; --tries) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           from.wstring().c_str(), &startup, &started)) {
+            return std::nullopt;
+        }
+        error = GetLastError();
+        started = {};
+        if (error != ERROR_INTERNAL_ERROR) {
+            break;
+        }
+        Sleep(1000);
+    }
+    return error;
+}
+
 } // namespace
 
 GamePlayer::GamePlayer(const Scenario& scenario, const Files& files)
@@ -136,16 +160,11 @@ void GamePlayer::prepareFolder() {
 
 // Started from another folder, the game must find its files beside itself.
 std::optional<std::string> GamePlayer::start() {
-    std::wstring command = L"\"" + (folder_ / "setsuna.exe").wstring() + L"\"";
     // The clock stands far from 0, as the system's steady clock does.
     clock_.set(std::chrono::hours(1));
     SetEnvironmentVariableW(L"SETSUNA_TEST_CLOCK", clock_.file().c_str());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        files_.workFolder.wstring().c_str(), &startup, &game_)) {
-        game_ = {};
-        return "setsuna.exe could not be started (error " + std::to_string(GetLastError()) + ")";
+    if (const auto error = startProgram(folder_ / "setsuna.exe", files_.workFolder, game_)) {
+        return "setsuna.exe could not be started (error " + std::to_string(*error) + ")";
     }
     return std::nullopt;
 }
@@ -427,13 +446,8 @@ std::optional<std::string> GamePlayer::startAgain() {
         }
         Sleep(pollMs);
     }
-    std::wstring command = L"\"" + (folder_ / "setsuna.exe").wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        files_.workFolder.wstring().c_str(), &startup, &secondCopy_)) {
-        secondCopy_ = {};
-        return "the second start failed (error " + std::to_string(GetLastError()) + ")";
+    if (const auto error = startProgram(folder_ / "setsuna.exe", files_.workFolder, secondCopy_)) {
+        return "the second start failed (error " + std::to_string(*error) + ")";
     }
     return std::nullopt;
 }
