@@ -58,7 +58,14 @@ Session::Session(FrontEnd& ui, RandomSource& random)
 
 void Session::storeEveryPlay(Statistics::Commit commit) {
     statistics_.storeEveryPlay(std::move(commit));
-    window_.beforeShowingBox([this] { keepEndInBox(); });
+    // Only before a box of the outermost step. A box over another window (a tick's report while
+    // a box or the story is up) would rehearse that same step again, to no new file, and on the
+    // page a write's wait there leaves the box under it answerable, an answer no loop would take.
+    window_.beforeShowingBox([this] {
+        if (depth_ == 1) {
+            keepEndInBox();
+        }
+    });
 }
 
 Session::StepStart Session::current() const {
