@@ -186,6 +186,29 @@ TEST(system_end, stored_every_play_a_box_open_holds_what_an_end_in_it_saves) {
     }
 }
 
+// The storage full: every write fails unseen, the rehearsal's too, so the win's boxes show as on
+// the desktop, and only the close says that the save failed.
+TEST(system_end, stored_every_play_a_failed_rehearsal_shows_nothing_of_it) {
+    EndingGame page;
+    page.commitGives = stats::SaveResult::noSpace;
+    page.storeEveryPlay();
+    EndingGame desktop;
+    for (EndingGame* f : {&page, &desktop}) {
+        f->load();
+        f->session.game().rec.men = 9;
+        f->random.signalTimes = {3};
+        f->session.startClicked(t0);
+        f->session.strikePressed(atTick(30));
+    }
+    EXPECT_GT(page.commits(), 0);
+    EXPECT_EQ(page.ui.boxTitles(), desktop.ui.boxTitles());
+    EXPECT_EQ(page.ui.texts, desktop.ui.texts);
+    page.session.closeRequested();
+    ASSERT_EQ(page.ui.boxes.size(), desktop.ui.boxes.size() + 1);
+    EXPECT_EQ(page.ui.boxes.back().text, duel::failedSaveText(stats::SaveResult::noSpace));
+    EXPECT_TRUE(stats::readStoredCounters(page.folder.folder())) << "the file stays whole";
+}
+
 // A tick's report comes over the report before it for as long as that one is open. The file
 // holds what an end in the second one keeps from the first one on: on the page, a write's wait
 // before the second shows would leave the first one answerable, with no loop to take its answer.
