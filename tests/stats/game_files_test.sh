@@ -45,6 +45,7 @@ if [ -z "$part" ]; then
     exit 0
 fi
 
+source "$source_dir/tests/support/x_display.sh"
 source "$source_dir/tests/support/x_keys.sh"
 # Under AddressSanitizer the game's normal ends are checked for leaks; those of the system's
 # own libraries are not ours.
@@ -60,10 +61,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-openbox --sm-disable --startup "touch '$work/wm-ready'" >/dev/null 2>&1 &
-wm_pid=$!
-timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
-    fail "openbox did not start within 60 s"
+start_window_manager
 
 game_dir=$work/game
 mkdir "$game_dir"
