@@ -5,9 +5,10 @@
 # - Notepad's "Unicode" and "Unicode big endian" Data.ini are played and saved back as UTF-16LE
 #   and UTF-16BE, their other lines kept;
 # - a FIFO, and a link to /dev/zero, as Data.ini each give the Data.ini report at once.
-# Usage: game_files_test.sh BUILD_DIR [PART]   (each PART runs on a display of its own)
+# Usage: game_files_test.sh PROGRAM_DIR [PART]   (the Linux game's folder; each PART runs on a display
+# of its own)
 set -euo pipefail
-build_dir=$(cd "$1" && pwd)
+build_dir=$(cd "${1:?usage: game_files_test.sh PROGRAM_DIR [PART]}" && pwd)
 part=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
