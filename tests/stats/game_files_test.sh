@@ -5,9 +5,10 @@
 # - Notepad's "Unicode" and "Unicode big endian" Data.ini are played and saved back as UTF-16LE
 #   and UTF-16BE, their other lines kept;
 # - a FIFO, and a link to /dev/zero, as Data.ini each give the Data.ini report at once.
-# Usage: game_files_test.sh BUILD_DIR [PART]   (each PART runs on a display of its own)
+# Usage: game_files_test.sh PROGRAM_DIR [PART]   (the Linux game's folder; each PART runs on a display
+# of its own)
 set -euo pipefail
-build_dir=$(cd "$1" && pwd)
+build_dir=$(cd "${1:?usage: game_files_test.sh PROGRAM_DIR [PART]}" && pwd)
 part=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -45,6 +46,7 @@ if [ -z "$part" ]; then
     exit 0
 fi
 
+source "$source_dir/tests/support/x_display.sh"
 source "$source_dir/tests/support/x_keys.sh"
 # Under AddressSanitizer the game's normal ends are checked for leaks; those of the system's
 # own libraries are not ours.
@@ -60,10 +62,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-openbox --sm-disable --startup "touch '$work/wm-ready'" >/dev/null 2>&1 &
-wm_pid=$!
-timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
-    fail "openbox did not start within 60 s"
+start_window_manager
 
 game_dir=$work/game
 mkdir "$game_dir"

@@ -6,6 +6,7 @@
 set -euo pipefail
 build_dir=$1
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$source_dir/tests/support/x_display.sh"
 source "$source_dir/tests/support/x_keys.sh"
 work=$(mktemp -d)
 game_dir="$work/刹那 野"
@@ -40,21 +41,6 @@ fail() {
         import -window root "$build_dir/tests/ui/screenshots/$(basename "$0" .sh)-failure.png" || true
     fi
     exit 1
-}
-
-# A display of our own, with a window manager: activating a window needs one.
-start_display() {
-    rm -f "$work/display" "$work/wm-ready"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    timeout 60 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" ||
-        fail "Xvfb did not start within 60 s"
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-    openbox --sm-disable --startup "touch '$work/wm-ready'" >/dev/null 2>&1 &
-    wm_pid=$!
-    timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
-        fail "openbox did not start within 60 s"
 }
 
 # The games' clock stands still (duel/test_clock.h): a strike comes before the signal however

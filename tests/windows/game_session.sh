@@ -8,6 +8,7 @@ program_dir=$1
 starting_data_ini=$2
 shots=$4
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_keys.sh"
 wine_use_prefix "$3"
 
@@ -34,20 +35,6 @@ fail() {
         cat "$work/game.log" 2>/dev/null || true
     } >&2
     exit 1
-}
-
-# A display of our own, with a window manager: activating a window and Alt+F4 need one.
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    timeout 60 bash -c "until [ -s '$work/display' ]; do sleep 0.05; done" ||
-        fail "Xvfb did not start within 60 s"
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
-    openbox --sm-disable --startup "touch '$work/wm-ready'" >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    timeout 60 bash -c "until [ -e '$work/wm-ready' ]; do sleep 0.05; done" ||
-        fail "openbox did not start within 60 s"
 }
 
 # The game folder as a player has it: the program, the pictures but those named, the starting
