@@ -56,11 +56,69 @@ Session::Session(FrontEnd& ui) : Session(ui, clockRandom_) {}
 Session::Session(FrontEnd& ui, RandomSource& random)
     : window_(ui, [this] { programEnds(); }), game_{{}, counters_, window_, random} {}
 
+void Session::storeEveryPlay(Statistics::Commit commit) {
+    statistics_.storeEveryPlay(std::move(commit));
+    // Only before a box of the outermost step. A box over another window (a tick's report while
+    // a box or the story is up) would rehearse that same step again, to no new file, and on the
+    // page a write's wait there leaves the box under it answerable, an answer no loop would take.
+    window_.beforeShowingBox([this] {
+        if (depth_ == 1) {
+            keepEndInBox();
+        }
+    });
+}
+
+Session::StepStart Session::current() const {
+    return {game_.rec,   counters_,     game_.clocks,        game_.now,
+            game_.shown, game_.enabled, statistics_.state(), closed_};
+}
+
+void Session::restore(const StepStart& at) {
+    game_.rec = at.rec;
+    counters_ = at.ini;
+    game_.clocks = at.clocks;
+    game_.now = at.now;
+    game_.shown = at.shown;
+    game_.enabled = at.enabled;
+    statistics_.restore(at.statistics);
+    closed_ = at.closed;
+}
+
+// A box inside a step waits for the player, and the page may end under it with no time to save.
+// The close's own box is left out: its step has saved or is saving.
+void Session::keepEndInBox() {
+    const std::function<void()> again = stepInProgress_;
+    if (!again || closed_ || !statistics_.keepsCurrent()) {
+        return;
+    }
+    const StepStart shownNow = current();
+    const std::function<void(const WakeSeen&)> watch = std::exchange(watch_, nullptr);
+    window_.withoutWindow([&] {
+        restore(stepStart_);
+        bool ended = false;
+        rehearsing_ = true;
+        try {
+            again();
+        } catch (const SessionWindow::Ended&) {
+            ended = true;
+        }
+        rehearsing_ = false;
+        // Written only out of the try: the page's storage suspends the module, which it cannot do
+        // from inside one.
+        if (ended) {
+            statistics_.putBack(game_); // a rule ended the program, as such an end leaves the file
+        } else if (!closed_) {
+            statistics_.keepCurrent(game_);
+        }
+    });
+    watch_ = watch;
+    restore(shownNow);
+}
+
 template <class Step> Wake Session::step(Step run) {
     if (depth_ == 0) {
         window_.stepBegins();
-        stepStart_ = {game_.rec,   counters_,     game_.clocks,        game_.now,
-                      game_.shown, game_.enabled, statistics_.state(), closed_};
+        stepStart_ = current();
     }
     {
         const Nesting nesting(depth_, stepInProgress_, [&run] { run(); });
@@ -69,7 +127,11 @@ template <class Step> Wake Session::step(Step run) {
     if (depth_ == 0 && window_.ending()) {
         endForSystem();
     }
-    if (!closed_) {
+    if (!closed_ && stepInProgress()) {
+        // A step inside another one's box (a wake-up meanwhile) leaves the file as an end in that
+        // box would save it.
+        keepEndInBox();
+    } else if (!closed_) {
         statistics_.keepCurrent(game_);
     }
     return answered();
@@ -154,14 +216,7 @@ void Session::systemEnds() {
 void Session::windowGone() {
     window_.windowGone();
     if (const std::function<void()> again = stepInProgress_) {
-        game_.rec = stepStart_.rec;
-        counters_ = stepStart_.ini;
-        game_.clocks = stepStart_.clocks;
-        game_.now = stepStart_.now;
-        game_.shown = stepStart_.shown;
-        game_.enabled = stepStart_.enabled;
-        statistics_.restore(stepStart_.statistics);
-        closed_ = stepStart_.closed;
+        restore(stepStart_);
         try {
             again();
         } catch (const SessionWindow::Ended&) {
@@ -177,7 +232,7 @@ void Session::endForSystem() {
 }
 
 void Session::programEnds() {
-    if (!closed_) {
+    if (!closed_ && !rehearsing_) {
         statistics_.putBack(game_);
     }
 }

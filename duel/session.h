@@ -41,11 +41,10 @@ class Session {
 
     // For a front end whose end may leave no time for a save (the page, which a tab's close ends
     // at once): after every step the file holds what a close would save then, each write made
-    // to last by commit, whose failure is the save's. An end without a save ("終了(&Q)", a
-    // fatal report) puts back the file the load found.
-    void storeEveryPlay(Statistics::Commit commit) {
-        statistics_.storeEveryPlay(std::move(commit));
-    }
+    // to last by commit, whose failure is the save's, and before a step shows a box the file
+    // holds what a system end in that box would save (the outcome on show counted). An end
+    // without a save ("終了(&Q)", a fatal report) puts back the file the load found.
+    void storeEveryPlay(Statistics::Commit commit);
 
     // The window's load: the start-up with the statistics load. programFolder ends with a
     // separator.
@@ -113,6 +112,12 @@ class Session {
         bool closed;
     };
 
+    StepStart current() const;
+    void restore(const StepStart& at);
+    // The step in progress run again from its start without the window, as a system end in the
+    // box about to show would finish it, and what its close would save written; then everything
+    // is as it was and the box shows.
+    void keepEndInBox();
     // Runs one step; once the outermost step of a system end has returned, the close and the end.
     template <class Step> Wake step(Step run);
     void runCommand(forms::Command command);
@@ -133,6 +138,7 @@ class Session {
     std::function<void()> releaseFolder_;
     bool closed_ = false;
     int depth_ = 0;
+    bool rehearsing_ = false; // keepEndInBox runs the step again
     StepStart stepStart_{};
     std::function<void()> stepInProgress_; // the outermost one, while it runs
 };

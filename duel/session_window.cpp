@@ -1,11 +1,31 @@
 #include "duel/session_window.h"
 
+#include <utility>
+
 namespace duel {
 
 void SessionWindow::windowGone() {
     ending_ = true;
     shown_ = &noWindow_;
     replayed_ = 0;
+}
+
+void SessionWindow::withoutWindow(const std::function<void()>& rehearse) {
+    FrontEnd* const shown = std::exchange(shown_, &noWindow_);
+    replayed_ = 0;
+    rehearsed_ = 0;
+    rehearse();
+    rehearsed_.reset();
+    shown_ = shown;
+}
+
+PictureShow SessionWindow::showPicture(const std::string& path) {
+    if (rehearsed_) {
+        return *rehearsed_ < pictures_.size() ? pictures_[(*rehearsed_)++] : PictureShow::shown;
+    }
+    const PictureShow shown = shown_->showPicture(path);
+    pictures_.push_back(shown);
+    return shown;
 }
 
 std::int16_t SessionWindow::messageBox(const std::string& text, const std::string& title,
@@ -16,6 +36,9 @@ std::int16_t SessionWindow::messageBox(const std::string& text, const std::strin
     }
     if (ending_) {
         return unchanged;
+    }
+    if (beforeShowing_) {
+        beforeShowing_();
     }
     const std::int16_t given = answered(text, title, buttons);
     answers_.push_back(given);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,15 +30,25 @@ class SessionWindow final : public FrontEnd {
     // The system ends the game: the boxes from now on, and those open now, answer unchanged.
     void systemEnds() { ending_ = true; }
     bool ending() const { return ending_; }
-    // A step begins: the answers its boxes give are kept until the next one.
-    void stepBegins() { answers_.clear(); }
+    // A step begins: the answers its boxes give and how its pictures show are kept until the next
+    // one.
+    void stepBegins() {
+        answers_.clear();
+        pictures_.clear();
+    }
     // The window is gone under the step in progress, which is run again without it: its boxes
     // give the answers they gave before, and the rest their unchanged ones; pictures count as
     // shown, and the program's end throws Ended.
     void windowGone();
+    // Runs before a box is shown to the player (never while the window stands in for itself).
+    void beforeShowingBox(std::function<void()> run) { beforeShowing_ = std::move(run); }
+    // Runs rehearse with no window: the step's boxes give the answers they gave, the rest their
+    // unchanged ones, and its pictures show as they did. Then the window is back: for what an
+    // end now would keep, without the player seeing it.
+    void withoutWindow(const std::function<void()>& rehearse);
 
     void setText(Slot slot, const std::string& text) override { shown_->setText(slot, text); }
-    PictureShow showPicture(const std::string& path) override { return shown_->showPicture(path); }
+    PictureShow showPicture(const std::string& path) override;
     std::int16_t messageBox(const std::string& text, const std::string& title,
                             BoxButtons buttons) override;
     void setEnabled(Button button, bool enabled) override { shown_->setEnabled(button, enabled); }
@@ -76,9 +87,12 @@ class SessionWindow final : public FrontEnd {
     FrontEnd* shown_;
     NoWindow noWindow_;
     std::function<void()> atEnd_;
+    std::function<void()> beforeShowing_;
     bool ending_ = false;
     std::vector<std::int16_t> answers_;
-    std::size_t replayed_ = 0; // of answers_, once the window is gone
+    std::size_t replayed_ = 0;             // of answers_, once the window is gone
+    std::vector<PictureShow> pictures_;    // as the step's pictures showed
+    std::optional<std::size_t> rehearsed_; // of pictures_, while withoutWindow runs
 };
 
 } // namespace duel

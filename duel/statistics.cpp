@@ -136,7 +136,7 @@ void Statistics::save(Game& game, CloseBy by, const SessionWindow& window) {
 }
 
 void Statistics::keepCurrent(Game& game) {
-    if (!loaded_ || !commit_) {
+    if (!keepsCurrent()) {
         return;
     }
     const stats::StoredTexts texts = closingTexts(game);
@@ -146,8 +146,9 @@ void Statistics::keepCurrent(Game& game) {
 }
 
 void Statistics::putBack(Game& game) {
-    if (changed_) {
-        write(game, decimalTexts(found_));
+    const stats::StoredTexts found = decimalTexts(found_);
+    if (changed_ && written_ != found) {
+        write(game, found);
     }
 }
 
@@ -164,9 +165,8 @@ stats::SaveResult Statistics::write(Game& game, const stats::StoredTexts& texts)
     if (result == stats::SaveResult::saved && commit_) {
         result = commit_();
     }
-    if (result == stats::SaveResult::saved) {
-        written_ = texts;
-    }
+    // After a failed write the file may hold either text.
+    written_ = result == stats::SaveResult::saved ? std::optional(texts) : std::nullopt;
     return result;
 }
 

@@ -46,6 +46,8 @@ class Statistics {
 
     // From now on every write is followed by commit, and keepCurrent writes.
     void storeEveryPlay(Commit commit) { commit_ = std::move(commit); }
+    // True once keepCurrent writes: with storeEveryPlay, after the load.
+    bool keepsCurrent() const { return loaded_ && commit_; }
 
     // Fills the counters from Data.ini in the program folder and shows them. An empty or
     // non-numeric value gives the "Data.ini" report and ends the program; nothing is written.
@@ -68,7 +70,7 @@ class Statistics {
     // by the close, which says so.
     void keepCurrent(Game& game);
     // The end without a save (and a failed save's No): the file as the load found it, once
-    // this run has changed it.
+    // this run has changed it and unless this run's last write put it back already.
     void putBack(Game& game);
 
     // After a Yes, every stored counter is 0 in memory; the file changes only at the next save
@@ -91,7 +93,7 @@ class Statistics {
     bool loaded_ = false;
     stats::Counters found_;                     // as the load found them
     bool changed_ = false;                      // this run has changed the file
-    std::optional<stats::StoredTexts> written_; // what the file holds since this run wrote it
+    std::optional<stats::StoredTexts> written_; // what this run's last write left, if it saved
     Commit commit_;
     std::function<SaveTurn()> askSaveTurn_;
     State state_;

@@ -3,7 +3,9 @@
 #include "tests/support/fake_front_end.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using duel::Instant;
 using duel::Slot;
@@ -46,6 +48,18 @@ struct EndingGame {
         };
     }
     void load() { session.load(folder.folder()); }
+    stats::SaveResult commitGives = stats::SaveResult::saved;
+    // As the page does: the file holds what a close would save at every moment. Each commit is
+    // recorded among the window's events, where the page would wait for it.
+    void storeEveryPlay() {
+        session.storeEveryPlay([this] {
+            ui.events.push_back("commit");
+            return commitGives;
+        });
+    }
+    std::ptrdiff_t commits() const {
+        return std::count(ui.events.begin(), ui.events.end(), "commit");
+    }
     stats::Counters stored() const {
         return stats::readStoredCounters(folder.folder()).value_or(stats::Counters{});
     }
@@ -103,6 +117,154 @@ TEST(system_end, inside_a_nested_question_finishes_the_outermost_step_first) {
     EXPECT_EQ(stored.kazu[0], 1);
     EXPECT_EQ(stored.sikirikazu, 4);
     EXPECT_EQ(stored.asondakazu, 3);
+}
+
+// With every play stored, the file while a box of the outcome is open is already what a system
+// end in that box saves, so a page left then loses nothing; answering it adds nothing more, and
+// the close and the system end save what they save without it. The desktop's file stays as
+// loaded until its close.
+TEST(system_end, stored_every_play_a_box_open_holds_what_an_end_in_it_saves) {
+    const struct {
+        const char* title;
+        std::int16_t men;
+        std::int16_t miss;
+        double pressTick;
+        std::int16_t saikouti; // stored by the end in the box, with 3 plays
+        std::int16_t sikirikazu;
+    } rows[] = {
+        {"勝利！", 9, 0, 30, 10, 4},     // then the milestone's boxes
+        {"ふらいんぐ！", 0, 3, 5, 9, 5}, // then "げえむおうばあ"
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        const auto play = [&](EndingGame& f) {
+            f.load();
+            f.session.game().rec.men = row.men;
+            f.session.game().rec.miss = row.miss;
+            f.random.signalTimes = {3};
+            f.session.startClicked(t0);
+            f.session.strikePressed(atTick(row.pressTick));
+        };
+        EndingGame ended;
+        ended.storeEveryPlay();
+        ended.endInBox = 1;
+        EXPECT_EQ(endedBy([&] { play(ended); }), 0);
+        const std::string endSaves = ended.folder.read("Data.ini");
+        EXPECT_EQ(ended.stored().saikouti, row.saikouti);
+        EXPECT_EQ(ended.stored().sikirikazu, row.sikirikazu);
+        EXPECT_EQ(ended.stored().asondakazu, 3);
+        EndingGame endedOnTheDesktop;
+        endedOnTheDesktop.endInBox = 1;
+        EXPECT_EQ(endedBy([&] { play(endedOnTheDesktop); }), 0);
+        EXPECT_EQ(endedOnTheDesktop.folder.read("Data.ini"), endSaves);
+
+        EndingGame left;
+        left.storeEveryPlay();
+        std::string inBox;
+        left.ui.whileBoxOpen = [&] {
+            if (left.ui.boxes.size() == 1) {
+                left.session.woken(atTick(row.pressTick + 1)); // a wake-up armed before the box
+                inBox = left.folder.read("Data.ini");
+            }
+        };
+        play(left);
+        ASSERT_FALSE(left.ui.boxTitles().empty());
+        EXPECT_EQ(left.ui.boxTitles()[0], row.title);
+        EXPECT_EQ(inBox, endSaves);
+        EXPECT_EQ(left.folder.read("Data.ini"), endSaves);
+        EndingGame desktop;
+        const std::string loaded = desktop.folder.read("Data.ini");
+        desktop.ui.whileBoxOpen = [&] { inBox = desktop.folder.read("Data.ini"); };
+        play(desktop);
+        EXPECT_EQ(inBox, loaded);
+        EXPECT_EQ(left.ui.texts, desktop.ui.texts) << "the window never shows the rehearsal";
+        EXPECT_EQ(left.ui.boxTitles(), desktop.ui.boxTitles());
+        left.session.closeRequested();
+        desktop.session.closeRequested();
+        EXPECT_EQ(left.folder.read("Data.ini"), endSaves) << "the outcome counted once";
+        EXPECT_EQ(desktop.folder.read("Data.ini"), endSaves);
+    }
+}
+
+// The storage full: every write fails unseen, the rehearsal's too, so the win's boxes show as on
+// the desktop, and only the close says that the save failed.
+TEST(system_end, stored_every_play_a_failed_rehearsal_shows_nothing_of_it) {
+    EndingGame page;
+    page.commitGives = stats::SaveResult::noSpace;
+    page.storeEveryPlay();
+    EndingGame desktop;
+    for (EndingGame* f : {&page, &desktop}) {
+        f->load();
+        f->session.game().rec.men = 9;
+        f->random.signalTimes = {3};
+        f->session.startClicked(t0);
+        f->session.strikePressed(atTick(30));
+    }
+    EXPECT_GT(page.commits(), 0);
+    EXPECT_EQ(page.ui.boxTitles(), desktop.ui.boxTitles());
+    EXPECT_EQ(page.ui.texts, desktop.ui.texts);
+    page.session.closeRequested();
+    ASSERT_EQ(page.ui.boxes.size(), desktop.ui.boxes.size() + 1);
+    EXPECT_EQ(page.ui.boxes.back().text, duel::failedSaveText(stats::SaveResult::noSpace));
+    EXPECT_TRUE(stats::readStoredCounters(page.folder.folder())) << "the file stays whole";
+}
+
+// A tick's report comes over the report before it for as long as that one is open. The file
+// holds what an end in the second one keeps from the first one on: on the page, a write's wait
+// before the second shows would leave the first one answerable, with no loop to take its answer.
+// So also when the first one's write failed: the storage full, the report is all the player sees.
+TEST(system_end, stored_every_play_a_box_over_an_open_one_waits_for_no_write) {
+    const struct {
+        const char* storage;
+        stats::SaveResult commitGives;
+    } rows[] = {{"kept", stats::SaveResult::saved}, {"full", stats::SaveResult::noSpace}};
+    for (const auto& [storage, commitGives] : rows) {
+        SCOPED_TRACE(storage);
+        EndingGame f;
+        const std::string found = f.folder.read("Data.ini");
+        f.commitGives = commitGives;
+        f.storeEveryPlay();
+        f.load();
+        f.ui.brokenFiles["syoubu.BMP"] = duel::PictureShow::missing;
+        f.random.signalTimes = {3};
+        f.session.startClicked(t0);
+        const Instant signal = f.session.signalDue().value();
+        f.ui.whileBoxOpen = [&] {
+            if (f.ui.boxes.size() == 1) {
+                f.session.woken(signal + duel::tickPeriod);
+            }
+        };
+        EXPECT_EQ(endedBy([&] { f.session.woken(signal); }), 1);
+        EXPECT_EQ(f.ui.boxTitles(), (Events{"エラー", "エラー"}));
+        const auto first = std::find(f.ui.events.begin(), f.ui.events.end(), "box:エラー");
+        const auto second = std::find(std::next(first), f.ui.events.end(), "box:エラー");
+        EXPECT_EQ(std::count(first, second, "commit"), 0) << "written before the second showed";
+        if (commitGives == stats::SaveResult::saved) {
+            EXPECT_EQ(f.folder.read("Data.ini"), found);
+        }
+    }
+}
+
+// The win's picture is missing: its report ends the program without a save, so while the report
+// is open the file is the one the load found, as a system end then leaves it.
+TEST(system_end, stored_every_play_a_fatal_report_open_holds_the_file_the_load_found) {
+    EndingGame f;
+    const std::string found = f.folder.read("Data.ini");
+    f.storeEveryPlay();
+    f.load();
+    f.ui.brokenFiles["kati.BMP"] = duel::PictureShow::missing;
+    std::string inBox;
+    std::ptrdiff_t commitsInBox = 0;
+    f.ui.whileBoxOpen = [&] {
+        inBox = f.folder.read("Data.ini");
+        commitsInBox = f.commits();
+    };
+    f.random.signalTimes = {3};
+    f.session.startClicked(t0);
+    EXPECT_EQ(endedBy([&] { f.session.strikePressed(atTick(30)); }), 1);
+    EXPECT_EQ(f.ui.boxTitles(), (Events{"エラー"}));
+    EXPECT_EQ(inBox, found);
+    EXPECT_EQ(f.commits(), commitsInBox) << "the end puts back nothing more";
 }
 
 TEST(system_end, a_question_open_at_the_end_is_never_confirmed) {

@@ -50,6 +50,48 @@ test("a reload, a navigation away and a tab's close keep the session as the clos
     }
   });
 
+// A round whose outcome's box is left open: a win that makes a new best streak, struck on its
+// signal, or a false start.
+const boxesLeftOpen = [
+  ["勝利！", async (page) => {
+    for (let won = 0; won < counts.best; ++won) await game.win(page);
+    await page.keyboard.press("Enter");
+    await game.toTheSignal(page);
+    await page.keyboard.press("Enter");
+    counts.best += 1;
+  }],
+  ["ふらいんぐ！", async (page) => {
+    await page.keyboard.press("Enter");
+    await game.roundStarted(page);
+    await page.keyboard.press("Enter");
+    counts.falseStarts += 1;
+  }],
+];
+
+test("leaving while the outcome's box is open keeps the outcome", async () => {
+  const ways = [
+    ["a reload", (page) => page.reload()],
+    ["a navigation away", (page) => page.goto("about:blank")],
+    ["a tab's close", (page) => page.close()],
+  ];
+  for (const [title, play] of boxesLeftOpen) {
+    for (const [way, leave] of ways) {
+      const page = await sessions.open({ heldClock: true });
+      await play(page);
+      assert.equal((await game.box(page)).title, title, way);
+      await leave(page);
+      if (!page.isClosed()) {
+        if (way === "a reload") {
+          await started(page);
+          counts.played += 1; // the reloaded page's own session
+        }
+        await page.close();
+      }
+      assert.equal(await storedBy(browser, url), dataIniWith(counts), `${way} in ${title}`);
+    }
+  }
+});
+
 test("twenty tabs closed once their play is stored each keep it", async () => {
   for (let close = 1; close <= 20; ++close) {
     const page = await sessions.open();

@@ -159,3 +159,37 @@ test("a picture that fails at the signal is reported over a box the menu opened"
     await browser.close();
   }
 });
+
+// While a report is open, the next tick reports again over it. Nothing may wait between the two:
+// the first report stays answerable during a wait, and the second's loop would take its answer
+// for none of its own. Here every write of the storage is held until the player has pressed.
+test("a report over the one before it takes the player's answer", async () => {
+  const { browser } = await launch();
+  try {
+    const page = await openGame(browser,
+      await gameServed({ replace: { "syoubu.webp": notAPicture }, heldClock: true }));
+    await page.keyboard.press("Enter");
+    await game.roundStarted(page);
+    await game.clockToTheSignal(page);
+    await game.box(page);
+    await page.evaluate(() => {
+      const sync = setsunaPage.syncStorage;
+      const held = [];
+      window.heldSyncs = held;
+      setsunaPage.syncStorage = () => new Promise((resolve) => held.push(resolve)).then(sync);
+      window.releaseSyncs = () => {
+        setsunaPage.syncStorage = sync;
+        held.forEach((resolve) => resolve());
+      };
+    });
+    await game.moveClock(page, 55);
+    await waitFor(page, "the next tick's report, or a write before it",
+      () => document.querySelectorAll(".messagebox").length === 2 || heldSyncs.length > 0);
+    await page.keyboard.press("Enter");
+    await page.evaluate(() => releaseSyncs());
+    await ended(page);
+    assert.equal(await storedDataIni(page), startingDataIni);
+  } finally {
+    await browser.close();
+  }
+});

@@ -76,8 +76,8 @@ class Sessions {
     Object.assign(this, { browser, url, counts: { played: 0, best: 0, falseStarts: 0 } });
   }
 
-  async open() {
-    const page = await openGame(this.browser, this.url);
+  async open(options) {
+    const page = await openGame(this.browser, this.url, options);
     this.counts.played += 1;
     return page;
   }
