@@ -7,6 +7,10 @@ PictureShow show(Game& game, Picture picture) {
 }
 
 void reportMissing(Game& game, Picture picture) {
+    // The program ends once the report is answered: a tick behind it would only report again
+    // over it, one box more every tick, until the stack ran out.
+    setClock(game, Clock::Timer1, false);
+    setClock(game, Clock::Timer2, false);
     game.rec.ret = game.ui.messageBox(
         "画像ファイル" + std::string(pictureFile(picture)) +
             "が見つかりません。画像ファイルはsetsuna.exeと同じフォルダの中に入れてください。",

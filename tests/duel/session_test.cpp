@@ -177,6 +177,23 @@ TEST(session, wake_ups_during_a_box_opened_from_the_menu_keep_the_round_running)
     EXPECT_EQ(f.ui.text(Slot::lblMode), "mode: normal");
 }
 
+// Wake-ups go on while a box is open, but none runs a tick behind the missing-picture report:
+// each would report again over it, a box more at every tick until the stack ran out.
+TEST(session, no_tick_runs_behind_the_missing_picture_report) {
+    GameFixture f;
+    f.random.signalTimes = {3};
+    f.ui.brokenFiles["syoubu.BMP"] = duel::PictureShow::missing;
+    f.session.startClicked(t0);
+    int wakeUps = 0;
+    f.ui.whileBoxOpen = [&] {
+        while (++wakeUps <= 3) {
+            EXPECT_FALSE(f.session.woken(atTick(31 + wakeUps)));
+        }
+    };
+    EXPECT_EQ(testing_support::endedBy([&] { f.session.woken(atTick(31)); }), 1);
+    EXPECT_EQ(f.ui.boxes.size(), 1u);
+}
+
 // Wine's system box answers Escape and its close command with Cancel whatever its buttons: that
 // counts as the kind's Escape answer, and a Yes/No question is asked until Yes or No comes back.
 TEST(session, a_box_left_by_none_of_its_buttons_gives_the_escape_answer_or_asks_again) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <iterator>
 
 using duel::Instant;
 using duel::Slot;
@@ -209,10 +208,10 @@ TEST(system_end, stored_every_play_a_failed_rehearsal_shows_nothing_of_it) {
     EXPECT_TRUE(stats::readStoredCounters(page.folder.folder())) << "the file stays whole";
 }
 
-// A tick's report comes over the report before it for as long as that one is open. The file
-// holds what an end in the second one keeps from the first one on: on the page, a write's wait
-// before the second shows would leave the first one answerable, with no loop to take its answer.
-// So also when the first one's write failed: the storage full, the report is all the player sees.
+// A tick's report comes over the box the menu opened. The file holds what an end in the report
+// keeps from the menu's step on: on the page, a write's wait before the report shows would leave
+// the box under it answerable, with no loop to take its answer. So also when the write before the
+// menu's box failed: the storage full, the report is all the player sees.
 TEST(system_end, stored_every_play_a_box_over_an_open_one_waits_for_no_write) {
     const struct {
         const char* storage;
@@ -231,14 +230,15 @@ TEST(system_end, stored_every_play_a_box_over_an_open_one_waits_for_no_write) {
         const Instant signal = f.session.signalDue().value();
         f.ui.whileBoxOpen = [&] {
             if (f.ui.boxes.size() == 1) {
-                f.session.woken(signal + duel::tickPeriod);
+                f.session.woken(signal);
             }
         };
-        EXPECT_EQ(endedBy([&] { f.session.woken(signal); }), 1);
-        EXPECT_EQ(f.ui.boxTitles(), (Events{"エラー", "エラー"}));
-        const auto first = std::find(f.ui.events.begin(), f.ui.events.end(), "box:エラー");
-        const auto second = std::find(std::next(first), f.ui.events.end(), "box:エラー");
-        EXPECT_EQ(std::count(first, second, "commit"), 0) << "written before the second showed";
+        EXPECT_EQ(endedBy([&] { f.session.command(forms::Command::hard); }), 1);
+        EXPECT_EQ(f.ui.boxTitles(), (Events{"モード変更の確認", "エラー"}));
+        const auto first =
+            std::find(f.ui.events.begin(), f.ui.events.end(), "box:モード変更の確認");
+        const auto second = std::find(first, f.ui.events.end(), "box:エラー");
+        EXPECT_EQ(std::count(first, second, "commit"), 0) << "written before the report showed";
         if (commitGives == stats::SaveResult::saved) {
             EXPECT_EQ(f.folder.read("Data.ini"), found);
         }

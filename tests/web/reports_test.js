@@ -135,8 +135,11 @@ test("a damaged stored Data.ini gives the Data.ini report and stays as it was", 
   }
 });
 
-test("a picture that fails at the signal is reported over a box the menu opened",
-  async () => {
+// The report of a picture that fails at the signal comes over the box the menu opened, and stops
+// the round's clocks. Nothing may wait before it shows: the box under it stays answerable during
+// a wait, and the report's loop would take its answer for none of its own. So every write of the
+// storage is held here until the player has pressed.
+test("a picture that fails at the signal is reported over a box the menu opened", async () => {
   const { browser } = await launch();
   try {
     const page = await openGame(browser,
@@ -145,33 +148,6 @@ test("a picture that fails at the signal is reported over a box the menu opened"
     await game.roundStarted(page);
     await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
     assert.equal((await game.box(page)).title, "モード変更の確認");
-    // Each tick of the signal's big count reports again over the last report: the clock stops
-    // at the first.
-    await game.clockToTheSignal(page);
-    await waitFor(page, "the report over the mode box",
-      () => document.querySelectorAll(".messagebox").length === 2);
-    const report = await game.box(page);
-    assert.deepEqual([report.title, report.text], ["エラー", missingReport("syoubu.BMP")]);
-    await page.keyboard.press("Enter");
-    await ended(page);
-    assert.equal(await storedDataIni(page), startingDataIni);
-  } finally {
-    await browser.close();
-  }
-});
-
-// While a report is open, the next tick reports again over it. Nothing may wait between the two:
-// the first report stays answerable during a wait, and the second's loop would take its answer
-// for none of its own. Here every write of the storage is held until the player has pressed.
-test("a report over the one before it takes the player's answer", async () => {
-  const { browser } = await launch();
-  try {
-    const page = await openGame(browser,
-      await gameServed({ replace: { "syoubu.webp": notAPicture }, heldClock: true }));
-    await page.keyboard.press("Enter");
-    await game.roundStarted(page);
-    await game.clockToTheSignal(page);
-    await game.box(page);
     await page.evaluate(() => {
       const sync = setsunaPage.syncStorage;
       const held = [];
@@ -182,9 +158,11 @@ test("a report over the one before it takes the player's answer", async () => {
         held.forEach((resolve) => resolve());
       };
     });
-    await game.moveClock(page, 55);
-    await waitFor(page, "the next tick's report, or a write before it",
+    await game.clockToTheSignal(page);
+    await waitFor(page, "the report over the mode box, or a write before it",
       () => document.querySelectorAll(".messagebox").length === 2 || heldSyncs.length > 0);
+    const report = await game.box(page);
+    assert.deepEqual([report.title, report.text], ["エラー", missingReport("syoubu.BMP")]);
     await page.keyboard.press("Enter");
     await page.evaluate(() => releaseSyncs());
     await ended(page);
