@@ -193,8 +193,8 @@ async function waitFor(page, what, fn, ...args) {
   try {
     return await page.waitForFunction(fn, { timeout: hangMs, polling: 50 }, ...args);
   } catch (error) {
-    if (error.name !== "TimeoutError") throw error;
-    throw new Error(`waited ${hangMs / 1000} s for ${what}`);
+    if (error.name === "TimeoutError") throw new Error(`waited ${hangMs / 1000} s for ${what}`);
+    throw new Error(`while waiting for ${what}: ${error.message}`, { cause: error });
   }
 }
 
@@ -314,6 +314,15 @@ const game = {
       heldClock.set(due + 27.5);
       return true;
     }),
+  // On a held clock: moves it halfway to the running round's signal, at least one of the round's
+  // ticks and never the signal's, and waits until the game has handled that wake-up (it names the
+  // signal's instant again after each).
+  ticksBeforeTheSignal: (page) => page.evaluate(() => {
+    const due = setsunaPage.trace.signalDue;
+    heldClock.set(heldClock.now() + (due - heldClock.now()) / 2);
+    setsunaPage.trace.signalDue = -2;
+  }).then(() => waitFor(page, "the game to handle the ticks before the signal",
+    () => setsunaPage.trace.signalDue > 0)),
   // That, and the signal picture waited for. A press then comes within the enemy's time however
   // long the test takes, as a player's quick press would.
   // After a stall the signal may be due, or shown, already: the clock never goes back. On the held

@@ -146,7 +146,12 @@ test("a picture that fails at the signal is reported over a box the menu opened"
       await gameServed({ replace: { "syoubu.webp": notAPicture }, heldClock: true }));
     await page.keyboard.press("Enter"); // the round runs
     await game.roundStarted(page);
-    await game.menu(page, "h", "e"); // the mode change asks OK or Cancel
+    // The round's ticks go on while the menu is open, and the menu keeps the keyboard: each
+    // tick names the strike button again.
+    await game.menu(page, "h");
+    await waitFor(page, "the menu open", () => document.querySelector(".menu-title.open"));
+    await game.ticksBeforeTheSignal(page);
+    await page.keyboard.press("e"); // the mode change asks OK or Cancel
     assert.equal((await game.box(page)).title, "モード変更の確認");
     await page.evaluate(() => {
       const sync = setsunaPage.syncStorage;
