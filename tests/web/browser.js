@@ -199,13 +199,13 @@ async function waitFor(page, what, fn, ...args) {
 }
 
 // The game's page, once it has started (see started).
-async function openGame(browser, url, { viewport = { width: 800, height: 600 } } = {}) {
+async function openGame(browser, url, { viewport = { width: 800, height: 600 }, orWaiting } = {}) {
   const page = await browser.newPage();
   page.setDefaultTimeout(hangMs);
   await page.setViewport(viewport);
   page.on("pageerror", (error) => console.log("page error:", error.message));
   await page.goto(url);
-  await started(page);
+  await started(page, { orWaiting });
   if (!storeFolder) {
     await waitFor(page, "the page's storage folder",
       () => typeof setsunaPage !== "undefined" && !!setsunaPage.folders);
@@ -218,13 +218,18 @@ async function openGame(browser, url, { viewport = { width: 800, height: 600 } }
 // game to ask.
 let storeFolder;
 
-// The main window has come up, or a box or the page's notice came instead.
-function started(page) {
-  return waitFor(page, "the game's start", () => {
-    const main = document.querySelector('[data-form="Form1"]');
-    return (main && main.style.visibility !== "hidden") || document.querySelector(".messagebox") ||
-      !document.getElementById("notice").hidden;
-  });
+// The main window has come up, or a box or the page's end came instead. The note that another tab
+// plays counts only `orWaiting`: a tab closed a moment ago may still hold the turn, and keys
+// typed while this one waits for it would go nowhere.
+function started(page, { orWaiting = false } = {}) {
+  return waitFor(page, orWaiting ? "the game's start or its wait for its turn" : "the game's start",
+    (orWaiting) => {
+      const main = document.querySelector('[data-form="Form1"]');
+      const note = document.getElementById("notice");
+      const waiting = () => note.querySelector("p")?.textContent === setsunaTexts.anotherTab;
+      return (main && main.style.visibility !== "hidden") || document.querySelector(".messagebox") ||
+        (!note.hidden && (orWaiting || !waiting()));
+    }, orWaiting);
 }
 
 const game = {

@@ -94,7 +94,7 @@ test("a damaged upload gets the Data.ini report and the stored file stays",
 test("a second tab says the game is played elsewhere, writes nothing, and plays once alone",
   async () => {
     const first = await openGame(browser, url);
-    const second = await openGame(browser, url);
+    const second = await openGame(browser, url, { orWaiting: true });
     assert.match(await game.notice(second), /別のタブで遊ばれています/);
     // The first tab, hidden behind the second, has ended its session with its save. WebKit's
     // driver opens the second in a window of its own, which leaves the first one visible: there
@@ -106,7 +106,7 @@ test("a second tab says the game is played elsewhere, writes nothing, and plays 
     assert.equal(await second.$('[data-form="Form1"]'), null);
     await second.screenshot({ path: `${process.env.SHOTS || "."}/web-second-tab.png` });
     await second.reload();
-    await started(second);
+    await started(second, { orWaiting: true });
     assert.equal(await storedDataIni(first), stored);
     await first.close();
     await second.waitForSelector('[data-form="Form1"] [data-name="cmdStart"]', { visible: true });
@@ -119,7 +119,7 @@ test("a second tab says the game is played elsewhere, writes nothing, and plays 
 test("a tab hidden while it waited plays once it has its turn, counting its one play",
   { skip: driverLacks.hiding }, async () => {
     const first = await openGame(browser, url);
-    const second = await openGame(browser, url);
+    const second = await openGame(browser, url, { orWaiting: true });
     assert.match(await game.notice(second), /別のタブで遊ばれています/);
     await first.bringToFront(); // the waiting tab is hidden
     await first.waitForFunction(() => !document.getElementById("notice").hidden);
