@@ -193,9 +193,30 @@ async function waitFor(page, what, fn, ...args) {
   try {
     return await page.waitForFunction(fn, { timeout: hangMs, polling: 50 }, ...args);
   } catch (error) {
-    if (error.name === "TimeoutError") throw new Error(`waited ${hangMs / 1000} s for ${what}`);
-    throw new Error(`while waiting for ${what}: ${error.message}`, { cause: error });
+    const seen = `; the page then: ${await pageState(page)}`;
+    if (error.name === "TimeoutError") throw new Error(`waited ${hangMs / 1000} s for ${what}${seen}`);
+    throw new Error(`while waiting for ${what}: ${error.message}${seen}`, { cause: error });
   }
+}
+
+// What the page showed when a wait failed, to tell a key that went nowhere from a page that
+// waited for its turn, was hidden or drew nothing more; a page that no longer answers says so.
+function pageState(page) {
+  const state = page.evaluate(() => {
+    const note = document.getElementById("notice");
+    const trace = typeof setsunaPage === "undefined" ? undefined : setsunaPage.trace;
+    return JSON.stringify({
+      visibility: document.visibilityState,
+      note: note && !note.hidden ? note.querySelector("p")?.textContent : "",
+      boxes: [...document.querySelectorAll(".messagebox .caption-text")].map((e) => e.textContent),
+      keyboard: document.activeElement?.dataset.name || document.activeElement?.tagName,
+      signalDue: trace?.signalDue,
+      clock: window.heldClock?.now(),
+      pictures: trace?.pictures.slice(-3).map((p) => p.file),
+    });
+  }).catch((error) => `unreadable (${error.message})`);
+  const silent = new Promise((resolve) => setTimeout(resolve, 10000, "no answer within 10 s"));
+  return Promise.race([state, silent]);
 }
 
 // The game's page, once it has started (see started).
