@@ -152,6 +152,10 @@ function sendZeros(response, length, counted) {
   more();
 }
 
+// A wait in the page is one call of the driver's protocol: its limit outlasts the wait's own
+// (hangMs), so that the wait runs out first and says what it waited for.
+const protocolTimeout = 2 * hangMs;
+
 // A fresh profile folder unless one is given, so a test that restarts the browser finds its
 // storage again; a fresh one goes with the browser.
 async function launch({ profile, throttleHidden = false } = {}) {
@@ -160,7 +164,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
   if (engine === "firefox") {
     const browser = await puppeteer.launch({
       browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
-      headless: true, userDataDir, protocolTimeout: 60000,
+      headless: true, userDataDir, timeout: hangMs, protocolTimeout,
     });
     return { browser, userDataDir };
   }
@@ -176,7 +180,7 @@ async function launch({ profile, throttleHidden = false } = {}) {
     : [];
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true, userDataDir, args, ignoreDefaultArgs, timeout: hangMs, protocolTimeout: hangMs,
+    headless: true, userDataDir, args, ignoreDefaultArgs, timeout: hangMs, protocolTimeout,
   });
   if (!profile) {
     browser.process().once("exit", () => fs.rmSync(userDataDir, { recursive: true, force: true }));
