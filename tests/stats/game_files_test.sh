@@ -5,16 +5,16 @@
 # - Notepad's "Unicode" and "Unicode big endian" Data.ini are played and saved back as UTF-16LE
 #   and UTF-16BE, their other lines kept;
 # - a FIFO, and a link to /dev/zero, as Data.ini each give the Data.ini report at once.
-# Usage: game_files_test.sh PROGRAM_DIR [PART]   (the Linux game's folder; each PART runs on a display
-# of its own)
+# Usage: game_files_test.sh PROGRAM_DIR [PART]   (the Linux game's folder; each PART runs on a
+# display of its own)
 set -euo pipefail
-build_dir=$(cd "${1:?usage: game_files_test.sh PROGRAM_DIR [PART]}" && pwd)
+program_dir=$(cd "${1:?usage: game_files_test.sh PROGRAM_DIR [PART]}" && pwd)
 part=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 starting_data_ini=$source_dir/assets/Data.ini
 # Pictures of the boxes, for people to look at.
-shots=$build_dir/tests/stats/screenshots
+shots=$program_dir/tests/stats/screenshots
 
 # A picture of the display at a failure, kept beside the others.
 fail() {
@@ -41,7 +41,7 @@ if [ -z "$part" ]; then
             fi
             runner=(unshare -m --propagation private)
         fi
-        "${runner[@]}" timeout 600 "$source_dir/tests/support/own_display.sh" bash "$0" "$build_dir" $part
+        "${runner[@]}" timeout 600 "$source_dir/tests/support/own_display.sh" bash "$0" "$program_dir" $part
     done
     exit 0
 fi
@@ -68,7 +68,7 @@ game_dir=$work/game
 mkdir "$game_dir"
 
 copy_game() {
-    cp "$build_dir/setsuna" "$build_dir"/*.BMP "$game_dir/"
+    cp "$program_dir/setsuna" "$program_dir"/*.BMP "$game_dir/"
 }
 
 start_game() {
@@ -98,7 +98,7 @@ data_ini() {
 case $part in
 full_disk)
     # Room for the game and a little more, then not a byte left.
-    size_kb=$(($(du -sk "$build_dir/setsuna" | cut -f1) + 6 * 80 + 256))
+    size_kb=$(($(du -sk "$program_dir/setsuna" | cut -f1) + 6 * 80 + 256))
     mount -t tmpfs -o size=${size_kb}k tmpfs "$game_dir" || fail "cannot mount a tmpfs"
     copy_game
     data_ini 9 4 >"$game_dir/Data.ini"
